@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+struct Collision2D;
+
+/// Base of every game and engine component. The engine calls the virtual hooks:
+/// Awake (inside Instantiate for an active object, else at first activation), OnEnable,
+/// Start (once, before the first step or frame), FixedUpdate, Update, LateUpdate, OnDisable,
+/// OnDestroy, and the contact/trigger/visibility events, which reach disabled components too.
+class Component {
+ public:
+  Component() : life_(std::make_shared<bool>(true)) {}
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject* gameObject() const { return go_; }
+  Transform* transform() const;
+  Scene* scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool isActiveAndEnabled() const;
+  bool destroyed() const { return !*life_; }
+
+  template <typename T> T* GetComponent() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T> T* GetComponentInParent() const;
+
+  // Named delayed calls, in game seconds. They keep running while the component is disabled
+  // or its object inactive, and die with the component.
+  void Invoke(const std::string& name, float delay, std::function<void()> fn);
+  void InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+
+  // Routines stop when the object is deactivated or destroyed.
+  RoutineId StartCoroutine(Routine r);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D*) {}
+  virtual void OnTriggerStay2D(Collider2D*) {}
+  virtual void OnTriggerExit2D(Collider2D*) {}
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+  const LifeToken& life() const { return life_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* go_ = nullptr;
+  LifeToken life_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered, OnDisable pending
+  bool inBuild_ = false;        // queued to wake at the end of a build
+  uint64_t order_ = 0;          // creation order, for deterministic phases
+};
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+/// A facility driven by the engine loop (physics, tweens, rendering, input...).
+/// Hooks run in ascending `order`.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual int order() const { return 0; }
+  /// Before FixedUpdate of the step (input latching).
+  virtual void BeginStep(float) {}
+  /// After FixedUpdate, before the physics step: sync transforms, effectors, kinematic moves.
+  virtual void PreStep(float) {}
+  virtual void Step(float) {}
+  /// After the step: poses written back, contacts delivered.
+  virtual void PostStep(float) {}
+  /// Once per frame, after Update and the delayed calls (tweens).
+  virtual void Frame(float /*dt*/, float /*unscaledDt*/) {}
+  /// After LateUpdate: visibility, drawing.
+  virtual void LateFrame() {}
+  /// Before the objects of the old scene are destroyed, and after.
+  virtual void BeforeSceneClear() {}
+};
+
+/// The running game: clock, objects, delayed calls and routines, systems, scene loading.
+/// One exists at a time; game code reaches it through Engine::Get() or the free helpers.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists();
+
+  TimeState& time() { return time_; }
+  Scene& scene() { return *scene_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  /// One frame of `realDt` seconds: as many physics steps as the scaled time allows
+  /// (catch-up capped by maximumDeltaTime), then Update, delayed calls, routines, LateUpdate.
+  void Frame(float realDt);
+  /// Exactly one physics step and one frame of the step's length (the headless loop).
+  void StepOnce();
+
+  template <typename T>
+  T& GetSystem() {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    if (it != systemIndex_.end()) return *static_cast<T*>(it->second);
+    auto sys = std::make_unique<T>();
+    T* raw = sys.get();
+    AddSystem(std::move(sys), std::type_index(typeid(T)));
+    return *raw;
+  }
+  template <typename T>
+  T* FindSystem() {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Scene loading happens at the end of the frame.
+  using SceneBuilder = std::function<void(Scene&)>;
+  static void RegisterScene(int index, const std::string& name, SceneBuilder builder);
+  void LoadScene(int index);
+  void LoadScene(const std::string& name);
+  int activeSceneIndex() const { return activeIndex_; }
+  const std::string& activeSceneName() const { return activeName_; }
+  /// Runs a pending scene load now (also done at the end of each frame).
+  void ApplyPendingLoad();
+
+  bool quitRequested = false;
+
+ private:
+  void FixedStep();
+  void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
+
+  TimeState time_;
+  Scheduler scheduler_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::map<std::type_index, EngineSystem*> systemIndex_;
+  double accumulator_ = 0;
+  int pendingIndex_ = -1;
+  std::string pendingName_;
+  bool pending_ = false;
+  int activeIndex_ = -1;
+  std::string activeName_;
+};
+
+// Free helpers in the engine's usual style.
+GameObject* Instantiate(const std::string& prefab, Vec3 position = {}, float eulerZ = 0, Transform* parent = nullptr);
+/// Copies a live object by instantiating its prefab at its pose, scale kept.
+GameObject* Instantiate(const GameObject* original, Vec3 position, float eulerZ, Transform* parent = nullptr);
+void Destroy(GameObject* go, float delay = 0);
+void Destroy(Component* c);
+void DontDestroyOnLoad(GameObject* go);
+GameObject* Find(const std::string& name);
+GameObject* FindWithTag(const std::string& tag);
+template <typename T> T* FindObjectOfType(bool includeInactive = false) {
+  return Engine::Get().scene().FindObjectOfType<T>(includeInactive);
+}
+template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Engine::Get().scene().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+const LifeToken& LifeOf(const GameObject* go) { return go->life(); }
+const LifeToken& LifeOf(const Component* c) { return c->life(); }
+
+GameObject::GameObject(Scene* scene, std::string n)
+    : name(std::move(n)), scene_(scene), transform_(this), life_(std::make_shared<bool>(true)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Error("GameObject '", name, "': layer ", layer, " out of 0..31, kept ", layer_);
+    return;
+  }
+  layer_ = layer;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    const GameObject* g = t->gameObject();
+    if (!g->active_ || g->destroyed()) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_ == active || destroyed()) return;
+  bool was = activeInHierarchy();
+  active_ = active;
+  scene_->OnActiveChanged(this, was);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->go_ = this;
+  components_.push_back(std::move(c));
+  scene_->OnComponentAdded(raw);
+}
+
+Transform* Component::transform() const { return go_->transform(); }
+Scene* Component::scene() const { return go_->scene(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed() && go_ && go_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool e) {
+  if (enabled_ == e || destroyed()) return;
+  bool was = isActiveAndEnabled();
+  enabled_ = e;
+  go_->scene()->OnEnabledChanged(this, was);
+}
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+  auto& e = Engine::Get();
+  e.scheduler().Invoke(this, name, e.time().time + std::max(0.f, delay), -1.f, std::move(fn));
+}
+void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
+  auto& e = Engine::Get();
+  e.scheduler().Invoke(this, name, e.time().time + std::max(0.f, firstDelay), std::max(0.f, period), std::move(fn));
+}
+void Component::CancelInvoke(const std::string& name) { Engine::Get().scheduler().Cancel(this, &name); }
+void Component::CancelInvoke() { Engine::Get().scheduler().Cancel(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return Engine::Get().scheduler().IsInvoking(this, &name); }
+bool Component::IsInvoking() const { return Engine::Get().scheduler().IsInvoking(this, nullptr); }
+
+RoutineId Component::StartCoroutine(Routine r) {
+  if (!go_->activeInHierarchy()) {
+    Log::Warn("StartCoroutine on inactive object '", go_->name, "' ignored");
+    return 0;
+  }
+  return Engine::Get().scheduler().Start(this, std::move(r));
+}
+void Component::StopCoroutine(RoutineId id) { Engine::Get().scheduler().Stop(id); }
+void Component::StopAllCoroutines() { Engine::Get().scheduler().StopAll(this); }
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+/// A scene object: name, tag, layer (0..31, per object), active flag, transform, components.
+class GameObject {
+ public:
+  GameObject(Scene* scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  int layer() const { return layer_; }
+  /// Physics refilters its colliders before the next step.
+  void SetLayer(int layer);
+  bool activeSelf() const { return active_; }
+  /// True when this object and every ancestor are active (and not destroyed).
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool destroyed() const { return !*life_; }
+  bool CompareTag(const std::string& t) const { return tag == t; }
+
+  Transform* transform() { return &transform_; }
+  const Transform* transform() const { return &transform_; }
+  Scene* scene() const { return scene_; }
+  uint64_t id() const { return id_; }
+  const LifeToken& life() const { return life_; }
+  /// The prefab this object was instantiated from ("" for hand-built objects).
+  const std::string& prefabName() const { return prefab_; }
+  void SetPrefabName(std::string p) { prefab_ = std::move(p); }
+
+  template <typename T, typename... A>
+  T* AddComponent(A&&... args) {
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    return out;
+  }
+  /// Depth-first over self and descendants; inactive objects only when asked.
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform_.children())
+      if (T* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+  void Attach(std::unique_ptr<Component> c);
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    for (Transform* ch : transform_.children())
+      ch->gameObject()->CollectInChildren<T>(out, includeInactive);
+  }
+
+  Scene* scene_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  LifeToken life_;
+  std::string prefab_;
+  uint64_t id_ = 0;
+  int layer_ = 0;
+  bool active_ = true;
+  bool dontDestroyOnLoad_ = false;
+};
+
+template <typename T> T* Component::GetComponent() const { return go_->GetComponent<T>(); }
+template <typename T> T* Component::GetComponentInChildren(bool inc) const {
+  return go_->GetComponentInChildren<T>(inc);
+}
+template <typename T> T* Component::GetComponentInParent() const { return go_->GetComponentInParent<T>(); }
+
+}  // namespace eng

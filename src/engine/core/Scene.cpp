@@ -1,0 +1,285 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+  // Tear down without callbacks into half-destroyed state: just drop the life tokens.
+  for (auto& o : objects_) {
+    for (auto& c : o->components_) *c->life_ = false;
+    *o->life_ = false;
+  }
+  // Components may hold engine resources released in their destructors; children first
+  // does not matter since none reads its parent there.
+  objects_.clear();
+}
+
+GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) {
+  auto go = std::make_unique<GameObject>(this, name);
+  go->id_ = nextId_++;
+  GameObject* raw = go.get();
+  objects_.push_back(std::move(go));
+  if (parent) raw->transform_.SetParent(parent, false);
+  return raw;
+}
+
+void Scene::BeginBuild() { buildStack_.emplace_back(); }
+
+void Scene::EndBuild() {
+  if (buildStack_.empty()) {
+    Log::Error("Scene::EndBuild without BeginBuild");
+    return;
+  }
+  std::vector<Component*> queue = std::move(buildStack_.back());
+  buildStack_.pop_back();
+  for (Component* c : queue) c->inBuild_ = false;
+  for (Component* c : queue)
+    if (!c->destroyed() && c->go_->activeInHierarchy()) Wake(c);
+}
+
+void Scene::OnComponentAdded(Component* c) {
+  c->order_ = nextOrder_++;
+  components_.push_back(c);
+  if (!buildStack_.empty()) {
+    c->inBuild_ = true;
+    buildStack_.back().push_back(c);
+  } else if (c->go_->activeInHierarchy()) {
+    Wake(c);
+  }
+}
+
+void Scene::Wake(Component* c) {
+  if (c->awoken_) return;
+  c->awoken_ = true;
+  c->Awake();
+  if (c->destroyed()) return;
+  pendingStart_.push_back(c);
+  if (c->enabled_ && c->go_->activeInHierarchy() && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+void Scene::EnableSubtree(GameObject* go) {
+  if (!go->activeInHierarchy()) return;
+  // Index loop: OnEnable may add components.
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->destroyed()) continue;
+    if (!c->awoken_) {
+      if (!c->inBuild_) Wake(c);
+    } else if (c->enabled_ && !c->enabledCalled_) {
+      c->enabledCalled_ = true;
+      c->OnEnable();
+    }
+  }
+  std::vector<Transform*> kids = go->transform_.children();
+  for (Transform* t : kids) EnableSubtree(t->gameObject());
+}
+
+void Scene::DisableSubtree(GameObject* go) {
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  std::vector<Transform*> kids = go->transform_.children();
+  for (Transform* t : kids) DisableSubtree(t->gameObject());
+}
+
+void Scene::OnActiveChanged(GameObject* go, bool was) {
+  bool now = go->activeInHierarchy();
+  if (was == now) return;
+  if (now) {
+    EnableSubtree(go);
+  } else {
+    DisableSubtree(go);
+    if (onActivityChanged) onActivityChanged();
+  }
+}
+
+void Scene::OnEnabledChanged(Component* c, bool was) {
+  if (!c->awoken_) return;
+  bool now = c->isActiveAndEnabled();
+  if (now == was) return;
+  if (now && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  } else if (!now && c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  if (c->destroyed()) return;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  *c->life_ = false;
+  componentsDirty_ = true;
+}
+
+void Scene::DestroySubtree(GameObject* go) {
+  if (go->destroyed()) return;
+  std::vector<Transform*> kids = go->transform_.children();
+  for (Transform* t : kids) DestroySubtree(t->gameObject());
+  for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
+  *go->life_ = false;
+}
+
+void Scene::Destroy(GameObject* go) {
+  if (!go || go->destroyed()) return;
+  DestroySubtree(go);
+  go->transform_.DetachFromParent();
+  if (onActivityChanged) onActivityChanged();
+}
+
+void Scene::Destroy(GameObject* go, float delay) {
+  if (!go || go->destroyed()) return;
+  if (delay <= 0) {
+    Destroy(go);
+    return;
+  }
+  delayed_.push_back({go->life_, go, -delay});  // resolved against the clock at the next sweep
+}
+
+void Scene::Destroy(Component* c) {
+  if (!c) return;
+  DestroyComponentNow(c);
+}
+
+void Scene::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  go->transform_.root()->gameObject()->dontDestroyOnLoad_ = true;
+}
+
+bool Scene::Searchable(const Component* c, bool includeInactive) const {
+  if (!c || c->destroyed()) return false;
+  return includeInactive || c->go_->activeInHierarchy();
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed() && o->name == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (!o->destroyed() && o->tag == tag && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed() && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed() && !o->transform_.parent()) out.push_back(o.get());
+  return out;
+}
+
+size_t Scene::objectCount() const {
+  size_t n = 0;
+  for (auto& o : objects_) n += !o->destroyed();
+  return n;
+}
+
+void Scene::RunStarts() {
+  if (pendingStart_.empty()) return;
+  std::vector<Component*> pending = std::move(pendingStart_);
+  pendingStart_.clear();
+  std::vector<Component*> keep;
+  for (Component* c : pending) {
+    if (c->destroyed() || c->started_) continue;
+    if (!c->isActiveAndEnabled()) {
+      keep.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+  // Components woken during these Starts were appended to pendingStart_ meanwhile.
+  keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
+  pendingStart_ = std::move(keep);
+}
+
+void Scene::RunFixedUpdate() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+  }
+}
+
+void Scene::RunUpdate() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void Scene::RunLateUpdate() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void Scene::Sweep(double gameTime) {
+  // Delayed destroys: the first sweep fixes the due time, a later one runs it.
+  if (!delayed_.empty()) {
+    std::vector<DelayedDestroy> keep;
+    std::vector<GameObject*> now;
+    for (auto& d : delayed_) {
+      if (!*d.alive) continue;
+      if (d.due < 0) d.due = gameTime - d.due;
+      if (d.due <= gameTime + 1e-9) now.push_back(d.go); else keep.push_back(d);
+    }
+    delayed_ = std::move(keep);
+    for (GameObject* g : now) Destroy(g);
+  }
+  bool anyDeadObject = false;
+  for (auto& o : objects_)
+    if (o->destroyed()) { anyDeadObject = true; break; }
+  if (!componentsDirty_ && !anyDeadObject) return;
+  componentsDirty_ = false;
+  auto dead = [](Component* c) { return c->destroyed(); };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+  for (auto& o : objects_) {
+    if (o->destroyed()) continue;
+    auto& cs = o->components_;
+    cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed(); }), cs.end());
+  }
+  if (anyDeadObject) {
+    // Children of a dead object are dead too; free them all together.
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
+                   objects_.end());
+  }
+}
+
+void Scene::Clear() {
+  std::vector<GameObject*> roots = RootObjects();
+  for (GameObject* r : roots)
+    if (!r->dontDestroyOnLoad_) Destroy(r);
+}
+
+}  // namespace eng
