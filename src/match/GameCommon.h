@@ -1,0 +1,40 @@
+#pragma once
+// Shared by all game code: the engine's names, and the physics layers of the four teams.
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vec.h"
+#include "engine/time/Time.h"
+
+namespace game {
+using namespace eng;
+
+namespace Layers {
+// Per team 0..3.
+inline constexpr std::array<int, 4> kBody{8, 11, 22, 23};
+inline constexpr std::array<int, 4> kWeapon{9, 12, 24, 25};
+inline constexpr std::array<int, 4> kWeaponAbility{18, 19, 26, 27};
+inline constexpr int kGround = 10;       // solid terrain: ground and walls
+inline constexpr int kLooseBlocks = 16;  // loose blocks and movable objects
+inline constexpr int kLava = 13;
+inline constexpr int kNothing = 20;      // dead or passing-through parts
+
+inline int TeamOfLayer(int layer, const std::array<int, 4>& table) {
+  for (int t = 0; t < 4; ++t)
+    if (table[static_cast<size_t>(t)] == layer) return t;
+  return -1;
+}
+inline bool IsBodyLayer(int layer) { return TeamOfLayer(layer, kBody) >= 0; }
+inline bool IsWeaponLayer(int layer) {
+  return TeamOfLayer(layer, kWeapon) >= 0 || TeamOfLayer(layer, kWeaponAbility) >= 0;
+}
+}  // namespace Layers
+
+}  // namespace game
