@@ -6,6 +6,8 @@
 
 namespace eng {
 
+constexpr double kTimeEpsilon = 1e-5;  // game times are sums of float steps
+
 Scene::Scene() = default;
 
 Scene::~Scene() {
@@ -251,7 +253,7 @@ void Scene::Sweep(double gameTime) {
     for (auto& d : delayed_) {
       if (!*d.alive) continue;
       if (d.due < 0) d.due = gameTime - d.due;
-      if (d.due <= gameTime + 1e-9) now.push_back(d.go); else keep.push_back(d);
+      if (d.due <= gameTime + kTimeEpsilon) now.push_back(d.go); else keep.push_back(d);
     }
     delayed_ = std::move(keep);
     for (GameObject* g : now) Destroy(g);

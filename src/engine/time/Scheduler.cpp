@@ -7,6 +7,9 @@
 
 namespace eng {
 
+// Game times are sums of float steps: compare them with a margin far below one step.
+constexpr double kTimeEpsilon = 1e-5;
+
 namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
   auto& t = Engine::Get().time();
@@ -46,7 +49,7 @@ void Scheduler::RunInvokes(double now) {
   // Collect what is due; calls issued while running wait for the next pass.
   std::vector<size_t> due;
   for (size_t i = 0; i < calls_.size(); ++i)
-    if (!calls_[i].cancelled && calls_[i].due <= now + 1e-9) due.push_back(i);
+    if (!calls_[i].cancelled && calls_[i].due <= now + kTimeEpsilon) due.push_back(i);
   std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
     if (calls_[a].due != calls_[b].due) return calls_[a].due < calls_[b].due;
     return calls_[a].seq < calls_[b].seq;
@@ -161,8 +164,8 @@ void Scheduler::ResumeFrame(double gameTime, double realTime) {
     switch (w.kind) {
       case RoutineWait::NextFrame: go = true; break;
       case RoutineWait::FixedStep: go = false; break;
-      case RoutineWait::GameSeconds: go = gameTime + 1e-9 >= w.until; break;
-      case RoutineWait::RealSeconds: go = realTime + 1e-9 >= w.until; break;
+      case RoutineWait::GameSeconds: go = gameTime + kTimeEpsilon >= w.until; break;
+      case RoutineWait::RealSeconds: go = realTime + kTimeEpsilon >= w.until; break;
       case RoutineWait::Until: go = !w.pred || w.pred(); break;
     }
     if (go) {
