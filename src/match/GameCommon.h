@@ -37,4 +37,16 @@ inline bool IsWeaponLayer(int layer) {
 }
 }  // namespace Layers
 
+// Tags by role, shared by every subsystem (scene data: the strings are ours).
+namespace Tags {
+inline constexpr const char* kGround = "Ground";        // solid terrain a foot stands on
+inline constexpr const char* kWall = "Wall";            // the second kind of solid surface
+inline constexpr const char* kHead = "Head";            // fighter head (damage factor 0.83)
+inline constexpr const char* kLimb = "Limb";            // torso, arms, legs (0.5)
+inline constexpr const char* kSmallLimb = "SmallLimb";  // hands and feet (0.66)
+inline constexpr const char* kWeapon = "Weapon";        // weapon parts
+inline constexpr const char* kMovable = "Movable";      // loose blocks on layer 16
+inline constexpr const char* kHazard = "Hazard";        // a layer-10 object treated like lava
+}  // namespace Tags
+
 }  // namespace game
