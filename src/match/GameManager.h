@@ -2,7 +2,6 @@
 // The one record of the player's choices, match settings and progress; survives scene loads.
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "match/GameCommon.h"
 
@@ -51,10 +50,6 @@ inline constexpr int kEnergyShield = 2;
 inline constexpr int kDamage = 4;
 inline constexpr int kBulletColWall = 8;
 }  // namespace ParamFlag
-
-/// True when the device language (ISO 639-1 code, region and encoding allowed: "fr_FR.UTF-8")
-/// is one of the 22 languages for which the advertising consent must be asked.
-bool IsEuropeanLanguage(std::string_view language);
 
 class GameManager : public Component {
  public:
