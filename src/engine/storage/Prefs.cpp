@@ -1,0 +1,46 @@
+#include "engine/storage/Prefs.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/JsonStore.h"
+#include "engine/storage/StorageSystem.h"
+
+namespace eng {
+namespace {
+JsonStore& store() {
+  static JsonStore s("prefs.json", /*writeThrough=*/false);
+  return s;
+}
+// Changes are flushed by the engine's StorageSystem; make sure the running engine has one.
+JsonStore& changing() {
+  if (Engine::Exists()) Engine::Get().GetSystem<StorageSystem>();
+  return store();
+}
+}  // namespace
+
+int Prefs::GetInt(const std::string& key, int def) { return store().GetInt(key).value_or(def); }
+float Prefs::GetFloat(const std::string& key, float def) { return store().GetFloat(key).value_or(def); }
+std::string Prefs::GetString(const std::string& key, const std::string& def) {
+  return store().GetString(key).value_or(def);
+}
+
+void Prefs::SetInt(const std::string& key, int value) { changing().Set(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    Log::Warn("prefs: refused a non-finite value for '", key, "'");
+    return;
+  }
+  changing().Set(key, JsonStore::FloatJson(value));
+}
+void Prefs::SetString(const std::string& key, const std::string& value) { changing().Set(key, value); }
+
+bool Prefs::HasKey(const std::string& key) { return store().Find(key) != nullptr; }
+void Prefs::DeleteKey(const std::string& key) { changing().Erase(key); }
+void Prefs::DeleteAll() { changing().Clear(); }
+bool Prefs::Save() { return store().Flush(); }
+bool Prefs::Dirty() { return store().dirty(); }
+void Prefs::ResetForTests() { store().Reset(); }
+
+}  // namespace eng
