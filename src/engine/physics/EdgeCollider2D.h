@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+/// Open polyline of two-sided segments in local space, offset added.
+class EdgeCollider2D : public Collider2D {
+ public:
+  const std::vector<Vec2>& points() const { return points_; }
+  void SetPoints(std::vector<Vec2> pts);
+
+ protected:
+  void Build(ColliderBuilder& b) const override;
+
+ private:
+  std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};
+};
+
+}  // namespace eng
