@@ -24,19 +24,17 @@ struct RefereeLink {
   static inline void (*addTarget)(PlayerDirection*) = nullptr;
   /// Removes a dead fighter from `targets` and runs `StickmanRemoved`; returns how many are left.
   static inline int (*removeTarget)(PlayerDirection*) = nullptr;
+  /// True once one team is left and the fighters were stopped.
+  static inline bool (*matchOver)() = nullptr;
 };
 
 /// Hooks towards the weapon bases, filled by their own files.
 struct WeaponLink {
   /// Readies the fighter's own hit detector for its team (activate, team, masks, layer).
   static inline void (*initOwnHitDetector)(CollisionWeapon*, int team, PlayerDirection*) = nullptr;
-  /// Switches off the fighter's weapon controller: the first one among `fighter`'s children.
+  /// Switches off the fighter's weapon controller; unset, the first WEAPON_CLASS among the
+  /// fighter's children is switched off.
   static inline void (*disableWeaponController)(GameObject* fighter) = nullptr;
-};
-
-/// Hook towards the survival mode: ends the run (SurvivorMapGeneration.endGame).
-struct SurvivalLink {
-  static inline void (*endGame)() = nullptr;
 };
 
 struct CharHPTuning {
