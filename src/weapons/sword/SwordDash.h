@@ -1,0 +1,42 @@
+#pragma once
+// The sword's power: drives the blade along the aim of the moment it fired, dragging the
+// fighter after it, with a trail in the holder's colours.
+#include "match/ABILITY_CLASS.h"
+#include "match/WeaponData.h"
+
+namespace eng {
+class Rigidbody2D;
+class SpriteRenderer;
+class AudioSource;
+struct AudioClip;
+}  // namespace eng
+
+namespace game {
+
+class SwordCont;
+class EFFECT_CLASS;
+
+class SwordDash : public ABILITY_CLASS {
+ public:
+  SwordCont* sword = nullptr;
+  Rigidbody2D* rbSword = nullptr;
+  Vec2 PowerHit{};
+  PlayerDirection* playDir = nullptr;
+  int time = 0;
+  SpriteRenderer* sp = nullptr;
+  float TotalTime = 0;
+  AudioSource* source = nullptr;
+  const AudioClip* dashSound = nullptr;
+  ParticleConteneurRef ListPrefabEffect;
+  Ref<GameObject> Flow;
+  bool FirstTime = false;
+  EFFECT_CLASS* effect = nullptr;
+  float speedDash = 0;  // units per second
+  Vec2 flowOffset{0, 1.18f};  // where the trail rides on the blade
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;
+};
+
+}  // namespace game
