@@ -86,6 +86,7 @@ void Engine::Frame(float realDt) {
   if (!(realDt >= 0)) realDt = 0;
   time_.unscaledDeltaTime = realDt;
   time_.unscaledTime += realDt;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(realDt);
   float dt = std::min(realDt, time_.maximumDeltaTime) * std::max(0.f, time_.timeScale);
   accumulator_ += dt;
   if (time_.fixedDeltaTime > 0) {
@@ -101,6 +102,7 @@ void Engine::StepOnce() {
   float dt = time_.fixedDeltaTime;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(dt);
   FixedStep();
   FramePhase(*this, *scene_, scheduler_, time_, dt, systems_);
 }

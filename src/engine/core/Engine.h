@@ -18,6 +18,8 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual int order() const { return 0; }
+  /// At the start of each frame, before its physics steps (input events become the frame's touches).
+  virtual void BeginFrame(float /*unscaledDt*/) {}
   /// Before FixedUpdate of the step (input latching).
   virtual void BeginStep(float) {}
   /// After FixedUpdate, before the physics step: sync transforms, effectors, kinematic moves.

@@ -1,0 +1,119 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> b) {
+  backend_ = b ? std::move(b) : std::make_unique<NullRenderBackend>();
+}
+
+int RenderSystem::AddOverlay(int order, OverlayFn fn) {
+  int id = nextOverlay_++;
+  overlays_.push_back({id, order, std::move(fn)});
+  std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+  return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+  overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [&](const Overlay& o) { return o.id == id; }),
+                  overlays_.end());
+}
+
+void RenderSystem::Frame(float dt, float) {
+  double now = Engine::Get().time().time;
+  const auto& all = Renderer::All();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (Renderer* r = all[i]; r && !r->destroyed()) r->Simulate(now, dt);
+}
+
+void RenderSystem::LateFrame() {
+  Renderer::Compact();
+  UpdateVisibility();
+  Draw();
+}
+
+void RenderSystem::UpdateVisibility() {
+  std::vector<Bounds> views;
+  for (Camera* c : Camera::allCameras()) views.push_back(c->viewBounds());
+  const auto& all = Renderer::All();
+  // Index loop: a callback may create renderers (appended) or destroy them (slot nulled).
+  for (size_t i = 0; i < all.size(); ++i) {
+    Renderer* r = all[i];
+    if (!r || r->destroyed()) continue;
+    bool seen = false;
+    if (r->isActiveAndEnabled()) {
+      Bounds b = r->bounds();
+      for (const Bounds& v : views)
+        if (v.Intersects(b)) {
+          seen = true;
+          break;
+        }
+    }
+    if (seen == r->visible_) continue;
+    r->visible_ = seen;
+    GameObject* go = r->gameObject();
+    const auto& comps = go->components();
+    for (size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps[k].get();
+      if (c->destroyed()) continue;
+      if (seen)
+        c->OnBecameVisible();
+      else
+        c->OnBecameInvisible();
+    }
+  }
+}
+
+void RenderSystem::Draw() {
+  drawn_.clear();
+  RenderBackend& be = *backend_;
+  if (!be.BeginFrame()) return;
+  if (be.drawsAnything()) {
+    std::vector<Camera*> cams = Camera::allCameras();
+    if (cams.empty()) be.Clear(Color::black());
+    struct Item {
+      const Renderer* r;
+      int order;
+      float z;
+      size_t seq;
+    };
+    std::vector<Item> items;
+    const auto& all = Renderer::All();
+    for (Camera* cam : cams) {
+      if (cam->clearFlags == CameraClear::SolidColor) be.Clear(cam->backgroundColor);
+      Bounds view = cam->viewBounds();
+      items.clear();
+      for (size_t i = 0; i < all.size(); ++i) {
+        const Renderer* r = all[i];
+        if (!r || r->destroyed() || !r->isActiveAndEnabled()) continue;
+        if (!view.Intersects(r->bounds())) continue;
+        items.push_back({r, r->sortingOrder, r->transform()->position().z, i});
+      }
+      std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.seq < b.seq;
+      });
+      for (const Item& it : items) {
+        it.r->Draw(be, *cam);
+        drawn_.push_back(it.r);
+      }
+    }
+    // Index loop: an overlay may add or remove overlays.
+    for (size_t i = 0; i < overlays_.size(); ++i) {
+      OverlayFn fn = overlays_[i].fn;
+      if (fn) fn(be);
+    }
+  }
+  be.EndFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+
+namespace eng {
+
+void TrailRenderer::Simulate(double now, float) {
+  while (!points_.empty() && now - points_.back().born > time) points_.pop_back();
+  if (!emitting || !isActiveAndEnabled()) return;
+  Vec2 pos = transform()->position();
+  if (!IsFinite(pos)) return;
+  if (points_.empty() || Vec2::Distance(points_.front().pos, pos) >= minVertexDistance) points_.push_front({pos, now});
+}
+
+std::vector<Vec2> TrailRenderer::WorldPoints() const {
+  std::vector<Vec2> out;
+  out.reserve(points_.size() + 1);
+  Vec2 head = transform()->position();
+  if (emitting && (points_.empty() || !(points_.front().pos == head))) out.push_back(head);
+  for (const Point& p : points_) out.push_back(p.pos);
+  return out;
+}
+
+Bounds TrailRenderer::bounds() const {
+  Bounds b = Bounds::Empty();
+  if (points_.empty()) return b;
+  for (Vec2 p : WorldPoints()) b.Encapsulate(p);
+  b.Expand(std::max(startWidth, endWidth));
+  return b;
+}
+
+void TrailRenderer::Draw(RenderBackend& backend, const Camera& cam) const {
+  DrawStrip(backend, cam, WorldPoints(), startWidth, endWidth, startColor, endColor, false);
+}
+
+}  // namespace eng
