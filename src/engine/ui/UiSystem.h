@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiDraw.h"
+#include "engine/ui/UiPointer.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class InputField;
+class RectTransform;
+
+/// The interface facility: canvases, layout sync, pointer routing to the controls, keyboard
+/// text for the focused field, and the frame's draw list (built in LateFrame, after world
+/// drawing). Headless it only keeps the list; a back end reads it through `drawList()` or
+/// receives it through the draw sink.
+class UiSystem : public EngineSystem {
+ public:
+  enum class Phase { Began, Moved, Stationary, Ended, Canceled };
+
+  UiSystem();
+  ~UiSystem() override;
+  /// Runs late in the frame: after the other systems' LateFrame (world drawing).
+  int order() const override { return 900; }
+  void LateFrame() override;
+  void BeforeSceneClear() override;
+
+  static UiSystem& Get();
+
+  /// Screen size in pixels; the window loop sets it, headless keeps the default.
+  Vec2 screenSize() const { return screen_; }
+  void SetScreenSize(Vec2 pixels);
+
+  /// One finger's event (pixels, origin bottom-left). The input module feeds every touch and
+  /// the mouse here; a cancelled touch ends like a lift without the click.
+  void Pointer(int pointerId, Phase phase, Vec2 screen);
+  /// Topmost graphic hit by the point, or null. Honours masks, canvas order and hierarchy order.
+  Graphic* Raycast(Vec2 screen);
+  /// Is a finger over any raycast target of the interface?
+  bool IsPointerOverUi(Vec2 screen) { return Raycast(screen) != nullptr; }
+  /// The object currently pressed by this finger (null when none).
+  GameObject* pressedObject(int pointerId) const;
+
+  // Keyboard text for the focused input field (the window loop calls these).
+  void TextInput(const std::string& utf8);
+  void Backspace();
+  void Enter();
+  /// The window loop turns SDL text input on while this holds.
+  bool wantsTextInput() const;
+  InputField* focusedField() const;
+  void SetFocus(InputField* f);
+
+  /// Rebuilds the draw list now (LateFrame does it once a frame).
+  void BuildDrawList();
+  const UiDrawList& drawList() const { return drawList_; }
+  /// Called with the list each LateFrame (a window back end draws it).
+  void SetDrawSink(std::function<void(const UiDrawList&)> sink) { sink_ = std::move(sink); }
+
+  /// Syncs every rectangle transform of every canvas (window resize, anchor changes).
+  void SyncLayout();
+
+  // Registry kept by Canvas.
+  void AddCanvas(Canvas* c);
+  void RemoveCanvas(Canvas* c);
+
+ private:
+  struct Layer {
+    Canvas* canvas;
+    int sortingOrder;
+    size_t seq;
+  };
+  struct PointerState {
+    Ref<GameObject> press;   // receives up and click
+    Ref<GameObject> drag;    // receives drag events
+    Ref<GameObject> hitAtDown;
+    Vec2 pressPosition;
+    Vec2 last;
+    bool dragging = false;
+    bool eligibleForClick = false;
+  };
+  std::vector<Layer> Layers();
+  void CollectDraw(GameObject* go, Canvas* layerCanvas, const Rect* clip, UiDrawList& out,
+                   std::vector<Canvas*>& nested);
+  Graphic* RaycastIn(GameObject* go, Canvas* layerCanvas, Vec2 screen, bool insideMask);
+  void Down(int id, Vec2 screen);
+  void Move(int id, Vec2 screen);
+  void Up(int id, Vec2 screen, bool cancelled);
+
+  Vec2 screen_{1280, 720};
+  std::vector<Canvas*> canvases_;
+  std::map<int, PointerState> pointers_;
+  Ref<InputField> focus_;
+  UiDrawList drawList_;
+  std::function<void(const UiDrawList&)> sink_;
+};
+
+/// Pixels a finger must travel before a press becomes a drag.
+inline constexpr float kDragThresholdPixels = 10.f;
+
+}  // namespace eng
