@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -13,6 +14,21 @@ void Canvas::SetWorldCamera(std::function<CanvasCameraView()> view) {
   view_ = std::move(view);
   if (view_) renderMode = CanvasRenderMode::ScreenSpaceCamera;
   UpdateRootTransform();
+}
+
+void Canvas::SetWorldCamera(Camera* cam) {
+  if (!cam) {
+    SetWorldCamera(std::function<CanvasCameraView()>{});
+    renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    UpdateRootTransform();
+    return;
+  }
+  Ref<Camera> ref(cam);
+  SetWorldCamera([ref]() -> CanvasCameraView {
+    Camera* c = ref.get();
+    if (!c) return {};
+    return {c->transform()->position().xy(), c->orthographicSize};
+  });
 }
 
 bool Canvas::isRootCanvas() const {

@@ -7,6 +7,7 @@
 namespace eng {
 
 class RectTransform;
+class Camera;
 class Scene;
 class GameObject;
 
@@ -39,6 +40,8 @@ class Canvas : public Component {
 
   /// Camera-space mode: the view to follow, read every frame.
   void SetWorldCamera(std::function<CanvasCameraView()> view);
+  /// Camera-space mode over a camera (its position and orthographic size; not its turn).
+  void SetWorldCamera(Camera* cam);
 
   bool isRootCanvas() const;
   Canvas* rootCanvas();

@@ -1,21 +1,3 @@
 #pragma once
-#include <algorithm>
-
-#include "engine/math/Vec.h"
-
-namespace eng {
-
-/// A rectangle by its lower-left corner and size (screen pixels with y up, unless said).
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  constexpr Rect() = default;
-  constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-  constexpr float xMax() const { return x + width; }
-  constexpr float yMax() const { return y + height; }
-  constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  constexpr Vec2 size() const { return {width, height}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-  constexpr bool operator==(const Rect&) const = default;
-};
-
-}  // namespace eng
+// One rectangle type for the whole engine: the renderer's (screen pixels, y up).
+#include "engine/render/Bounds.h"

@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/RectMath.h"
 
 namespace eng {
-
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
-};
 
 /// One shape of the interface for a frame, in screen pixels (origin bottom-left, y up),
 /// already clipped by masks. Back ends flip y when their origin is the top.
@@ -27,5 +22,8 @@ struct UiDrawCmd {
 };
 
 using UiDrawList = std::vector<UiDrawCmd>;
+
+/// Draws the list with the renderer's immediate API (clips pushed per shape).
+void DrawUiList(const UiDrawList& list, RenderBackend& backend);
 
 }  // namespace eng

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -10,15 +14,56 @@
 
 namespace eng {
 
-UiSystem::UiSystem() = default;
+// The interface as one pointer target of the input EventSystem: it covers every raycast
+// target of every canvas, above the world's targets, and hands the finger's events to the
+// routing below (which picks the control per event kind).
+class UiSystem::Bridge : public PointerTarget {
+ public:
+  explicit Bridge(UiSystem& ui) : ui_(ui) {}
+  bool PointerHitTest(Vec2 p) const override { return ui_.Raycast(p) != nullptr; }
+  double PointerSortKey() const override { return 1e9; }
+  void OnPointerDown(const PointerEventData& e) override { ui_.Down(e.pointerId, e.position); }
+  void OnDrag(const PointerEventData& e) override { ui_.Move(e.pointerId, e.position); }
+  void OnPointerUp(const PointerEventData& e) override {
+    // The click comes in OnPointerClick; a cancel never gets one.
+    ui_.Release(e.pointerId, e.position);
+  }
+  void OnPointerClick(const PointerEventData& e) override { ui_.Click(e.pointerId, e.position); }
+  void OnEndDrag(const PointerEventData&) override {}
+
+ private:
+  UiSystem& ui_;
+};
+
+UiSystem::UiSystem() : bridge_(std::make_unique<Bridge>(*this)) {}
 UiSystem::~UiSystem() = default;
 
 UiSystem& UiSystem::Get() { return Engine::Get().GetSystem<UiSystem>(); }
 
+Vec2 UiSystem::screenSize() const {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void UiSystem::SetScreenSize(Vec2 pixels) {
   if (!(pixels.x > 0 && pixels.y > 0)) return;
-  screen_ = pixels;
+  Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
   SyncLayout();
+}
+
+void UiSystem::BeginFrame(float) {
+  Input* in = Engine::Get().FindSystem<Input>();
+  if (!in) return;
+  if (InputField* f = focus_.get()) {
+    const std::string& typed = Input::inputString();
+    if (!typed.empty()) f->AppendText(typed);
+    if (Input::GetKeyDown("backspace")) f->Backspace();
+    if (Input::GetKeyDown("return") || Input::GetKeyDown("keypad enter")) f->Submit();
+  }
+  bool want = wantsTextInput();
+  if (want != textWanted_) {
+    textWanted_ = want;
+    Input::SetTextInputActive(want);
+  }
 }
 
 void UiSystem::AddCanvas(Canvas* c) {
@@ -29,6 +74,7 @@ void UiSystem::RemoveCanvas(Canvas* c) { canvases_.erase(std::remove(canvases_.b
 
 void UiSystem::BeforeSceneClear() {
   pointers_.clear();
+  lifted_.clear();
   focus_.reset();
 }
 
@@ -126,6 +172,30 @@ void UiSystem::LateFrame() {
   SyncLayout();
   BuildDrawList();
   if (sink_) sink_(drawList_);
+  // Drawn by the renderer after the world (its LateFrame runs after this one).
+  if (!overlayId_)
+    overlayId_ = RenderSystem::Get().AddOverlay(0, [this](RenderBackend& b) { DrawUiList(drawList_, b); });
+}
+
+void DrawUiList(const UiDrawList& list, RenderBackend& b) {
+  for (const UiDrawCmd& c : list) {
+    if (c.clipped) b.PushClip(c.clip);
+    switch (c.kind) {
+      case UiDrawCmd::FillRect: b.FillRect(c.rect, c.color); break;
+      case UiDrawCmd::FillCircle:
+        b.FillCircle(c.rect.center(), std::min(c.rect.width, c.rect.height) / 2, c.color);
+        break;
+      case UiDrawCmd::Text: {
+        const Rect& r = c.rect;
+        int a = static_cast<int>(c.alignment);
+        float x = (a % 3 == 0) ? r.x : (a % 3 == 1 ? r.center().x : r.xMax());
+        float y = (a / 3 == 0) ? r.yMax() : (a / 3 == 1 ? r.center().y : r.y);
+        b.DrawText(c.text, {x, y}, c.fontSize, c.color, c.alignment);
+        break;
+      }
+    }
+    if (c.clipped) b.PopClip();
+  }
 }
 
 // ---- ray casts ----
@@ -226,6 +296,7 @@ void UiSystem::Pointer(int pointerId, Phase phase, Vec2 screen) {
 
 void UiSystem::Down(int id, Vec2 screen) {
   if (pointers_.count(id)) Up(id, screen, true);  // a lost lift: end the old press first
+  lifted_.erase(id);
   Graphic* g = Raycast(screen);
   GameObject* hit = g ? g->gameObject() : nullptr;
 
@@ -275,6 +346,12 @@ void UiSystem::Move(int id, Vec2 screen) {
 }
 
 void UiSystem::Up(int id, Vec2 screen, bool cancelled) {
+  Release(id, screen);
+  if (!cancelled) Click(id, screen);
+  lifted_.erase(id);
+}
+
+void UiSystem::Release(int id, Vec2 screen) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   PointerState st = it->second;
@@ -282,12 +359,21 @@ void UiSystem::Up(int id, Vec2 screen, bool cancelled) {
   UiPointerEvent e{id, screen, st.pressPosition, screen - st.last, st.dragging};
   GameObject* press = st.press.get();
   ForHandlers(press, true, [&](UiPointerHandler& h) { h.OnPointerUp(e); });
-  if (press && st.eligibleForClick && !cancelled && !press->destroyed()) {
-    Graphic* g = Raycast(screen);
-    if (FindHandler(g ? g->gameObject() : nullptr, true) == press)
-      ForHandlers(press, true, [&](UiPointerHandler& h) { h.OnPointerClick(e); });
-  }
   if (st.dragging) ForHandlers(st.drag.get(), false, [&](UiPointerHandler& h) { h.OnEndDrag(e); });
+  lifted_[id] = st;
+}
+
+void UiSystem::Click(int id, Vec2 screen) {
+  auto it = lifted_.find(id);
+  if (it == lifted_.end()) return;
+  PointerState st = it->second;
+  lifted_.erase(it);
+  GameObject* press = st.press.get();
+  if (!press || !st.eligibleForClick || press->destroyed()) return;
+  Graphic* g = Raycast(screen);
+  if (FindHandler(g ? g->gameObject() : nullptr, true) != press) return;
+  UiPointerEvent e{id, screen, st.pressPosition, {}, false};
+  ForHandlers(press, true, [&](UiPointerHandler& h) { h.OnPointerClick(e); });
 }
 
 // ---- keyboard ----

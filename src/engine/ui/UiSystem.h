@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,17 @@ class UiSystem : public EngineSystem {
 
   static UiSystem& Get();
 
-  /// Screen size in pixels; the window loop sets it, headless keeps the default.
-  Vec2 screenSize() const { return screen_; }
+  /// Screen size in pixels (the platform's; the window sets it, headless keeps 1280x720).
+  Vec2 screenSize() const;
+  /// Sets the platform's screen size and re-lays the canvases.
   void SetScreenSize(Vec2 pixels);
+  /// Reads the frame's typed text and editing keys from Input for the focused field, and
+  /// keeps the window's text entry on while a field is focused.
+  void BeginFrame(float unscaledDt) override;
 
-  /// One finger's event (pixels, origin bottom-left). The input module feeds every touch and
-  /// the mouse here; a cancelled touch ends like a lift without the click.
+  /// One finger's event (pixels, origin bottom-left). The input EventSystem feeds every touch
+  /// and the mouse here through a pointer target that covers the interface (tests may call it
+  /// directly); a cancelled touch ends like a lift without the click.
   void Pointer(int pointerId, Phase phase, Vec2 screen);
   /// Topmost graphic hit by the point, or null. Honours masks, canvas order and hierarchy order.
   Graphic* Raycast(Vec2 screen);
@@ -47,7 +53,7 @@ class UiSystem : public EngineSystem {
   /// The object currently pressed by this finger (null when none).
   GameObject* pressedObject(int pointerId) const;
 
-  // Keyboard text for the focused input field (the window loop calls these).
+  // Keyboard text for the focused input field (BeginFrame feeds them from Input).
   void TextInput(const std::string& utf8);
   void Backspace();
   void Enter();
@@ -91,10 +97,17 @@ class UiSystem : public EngineSystem {
   void Down(int id, Vec2 screen);
   void Move(int id, Vec2 screen);
   void Up(int id, Vec2 screen, bool cancelled);
+  /// Up and end of drag; the click, if any, follows through Click.
+  void Release(int id, Vec2 screen);
+  void Click(int id, Vec2 screen);
 
-  Vec2 screen_{1280, 720};
+  class Bridge;
+  std::unique_ptr<Bridge> bridge_;
+  int overlayId_ = 0;
+  bool textWanted_ = false;
   std::vector<Canvas*> canvases_;
   std::map<int, PointerState> pointers_;
+  std::map<int, PointerState> lifted_;  // released, waiting for the click decision
   Ref<InputField> focus_;
   UiDrawList drawList_;
   std::function<void(const UiDrawList&)> sink_;
