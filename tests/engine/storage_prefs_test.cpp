@@ -21,11 +21,13 @@ TEST_F(StorageTest, PrefsSurviveRestart) {
   // Extremes of the types come back whole.
   Prefs::SetInt("min", std::numeric_limits<int>::min());
   Prefs::SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+  Prefs::SetFloat("whole", 2.f);  // stays a float on disk ("2.0"), not an int
   Prefs::SetFloat("nan", std::nanf(""));  // refused: JSON has no NaN
   ASSERT_TRUE(Prefs::Save());
   Restart();
   EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
   EXPECT_EQ(Prefs::GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(Prefs::GetFloat("whole", -1), 2.f);
   EXPECT_FALSE(Prefs::HasKey("nan"));
   // A change not saved is gone after a crash; DeleteAll saved empties the store.
   Prefs::SetInt("coins", 1);

@@ -11,12 +11,10 @@ namespace eng {
 namespace {
 JsonStore& store() {
   static JsonStore s("prefs.json", /*writeThrough=*/false);
-  return s;
-}
-// Changes are flushed by the engine's StorageSystem; make sure the running engine has one.
-JsonStore& changing() {
+  // Changes are flushed by the engine's StorageSystem; the first use, usually a read at
+  // start-up, gives the running engine one.
   if (Engine::Exists()) Engine::Get().GetSystem<StorageSystem>();
-  return store();
+  return s;
 }
 }  // namespace
 
@@ -26,19 +24,19 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) {
   return store().GetString(key).value_or(def);
 }
 
-void Prefs::SetInt(const std::string& key, int value) { changing().Set(key, value); }
+void Prefs::SetInt(const std::string& key, int value) { store().Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) {
   if (!std::isfinite(value)) {
     Log::Warn("prefs: refused a non-finite value for '", key, "'");
     return;
   }
-  changing().Set(key, JsonStore::FloatJson(value));
+  store().Set(key, JsonStore::FloatJson(value));
 }
-void Prefs::SetString(const std::string& key, const std::string& value) { changing().Set(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) { store().Set(key, value); }
 
 bool Prefs::HasKey(const std::string& key) { return store().Find(key) != nullptr; }
-void Prefs::DeleteKey(const std::string& key) { changing().Erase(key); }
-void Prefs::DeleteAll() { changing().Clear(); }
+void Prefs::DeleteKey(const std::string& key) { store().Erase(key); }
+void Prefs::DeleteAll() { store().Clear(); }
 bool Prefs::Save() { return store().Flush(); }
 bool Prefs::Dirty() { return store().dirty(); }
 void Prefs::ResetForTests() { store().Reset(); }

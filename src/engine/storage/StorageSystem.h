@@ -4,7 +4,7 @@
 namespace eng {
 
 /// Writes pending Prefs changes: at most once a second of real time, before a scene load
-/// and when the engine shuts down. Created by the first Prefs change while an engine runs.
+/// and when the engine shuts down. Created by the first use of Prefs while an engine runs.
 class StorageSystem : public EngineSystem {
  public:
   ~StorageSystem() override;
