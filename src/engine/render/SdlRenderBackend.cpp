@@ -1,0 +1,170 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+int FontPixels(float h) { return std::clamp(static_cast<int>(std::lround(h)), 4, 300); }
+constexpr size_t kTextCacheSoftLimit = 512;
+constexpr uint64_t kTextKeepFrames = 120;
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r) : renderer_(r) {
+  // Counted by SDL_ttf: each back end holds one reference.
+  ttfOk_ = TTF_Init() == 0;
+  if (!ttfOk_) Log::Error("render: TTF_Init failed: ", TTF_GetError());
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (ttfOk_) TTF_Quit();
+}
+
+TTF_Font* SdlRenderBackend::Font(int px) {
+  if (fontMissing_ || !ttfOk_) return nullptr;
+  auto it = fonts_.find(px);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(kFontPath, px);
+  if (!f) {
+    fontMissing_ = true;  // said once; text is then skipped
+    Log::Error("render: cannot open font ", kFontPath, ": ", TTF_GetError());
+    return nullptr;
+  }
+  fonts_[px] = f;
+  return f;
+}
+
+bool SdlRenderBackend::OnBeginFrame() {
+  if (!renderer_) return false;
+  ++frame_;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) SetTargetSize(w, h);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+void SdlRenderBackend::Clear(Color c) {
+  c = c.clamped();
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
+  if (tris.empty()) return;
+  float h = float(height());
+  static thread_local std::vector<SDL_Vertex> verts;
+  verts.resize(tris.size());
+  for (size_t i = 0; i < tris.size(); ++i) {
+    const Vertex2D& v = tris[i];
+    verts[i].position = {v.position.x, h - v.position.y};
+    verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    verts[i].tex_coord = {0, 0};
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+Vec2 SdlRenderBackend::MeasureText(const std::string& text, float pixelHeight) {
+  TTF_Font* f = Font(FontPixels(pixelHeight));
+  if (!f) return RenderBackend::MeasureText(text, pixelHeight);
+  int maxW = 0, lines = 0;
+  size_t start = 0;
+  for (;;) {
+    size_t nl = text.find('\n', start);
+    std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    int w = 0, hh = 0;
+    if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &hh) == 0) maxW = std::max(maxW, w);
+    ++lines;
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return {float(maxW), float(TTF_FontLineSkip(f) * lines)};
+}
+
+void SdlRenderBackend::SubmitText(const std::string& line, Vec2 origin, float pixelHeight, Color c, float rotationDeg,
+                                  Vec2 pivot) {
+  int px = FontPixels(pixelHeight);
+  TTF_Font* f = Font(px);
+  if (!f) return;
+  auto key = std::make_pair(line, px);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) {
+      Log::Warn("render: cannot render text: ", TTF_GetError());
+      return;
+    }
+    CachedText ct;
+    ct.tex = SDL_CreateTextureFromSurface(renderer_, s);
+    ct.w = s->w;
+    ct.h = s->h;
+    SDL_FreeSurface(s);
+    if (!ct.tex) return;
+    SDL_SetTextureBlendMode(ct.tex, SDL_BLENDMODE_BLEND);
+    it = texts_.emplace(key, ct).first;
+  }
+  CachedText& ct = it->second;
+  ct.lastFrame = frame_;
+  SDL_SetTextureColorMod(ct.tex, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(ct.tex, Byte(c.a));
+  float h = float(height());
+  SDL_FRect dst{origin.x, h - (origin.y + float(ct.h)), float(ct.w), float(ct.h)};
+  SDL_FPoint centre{pivot.x - dst.x, (h - pivot.y) - dst.y};
+  SDL_RenderCopyExF(renderer_, ct.tex, nullptr, &dst, -rotationDeg, &centre, SDL_FLIP_NONE);
+}
+
+void SdlRenderBackend::ApplyClip(const Rect* r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect c{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(float(height()) - r->yMax())),
+             std::max(0, static_cast<int>(std::ceil(r->width))), std::max(0, static_cast<int>(std::ceil(r->height)))};
+  // SDL treats an empty clip as none; clip to a pixel off-screen instead.
+  if (c.w == 0 || c.h == 0) c = SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &c);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+  int w = width(), h = height();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            SDL_SaveBMP(s, path.c_str()) == 0;
+  if (!ok) Log::Error("render: screenshot to ", path, " failed: ", SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void SdlRenderBackend::EndFrame() {
+  if (!renderer_) return;
+  if (!screenshotPath_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    screenshotOk_ = SaveScreenshot(screenshotPath_);
+    screenshotPath_.clear();
+  }
+  SDL_RenderPresent(renderer_);
+  // Drop text textures that have not been drawn for a while once the cache is large.
+  if (texts_.size() > kTextCacheSoftLimit) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+        SDL_DestroyTexture(it->second.tex);
+        it = texts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,158 @@
+// Runs the real binary under Xvfb on the shapes test scene and checks the picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// $STICKDUEL_BINARY_DIR/src/stickduel, else next to this test's build folder.
+std::string Binary() {
+  if (const char* dir = std::getenv("STICKDUEL_BINARY_DIR")) return std::string(dir) + "/src/stickduel";
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return (self.parent_path().parent_path() / "src" / "stickduel").string();
+}
+
+// fork/exec rather than a shell line, so paths need no quoting. Returns the exit code, -1 on
+// a timeout (the child is killed).
+int RunChild(const std::vector<std::string>& args, int timeoutSeconds) {
+  pid_t pid = fork();
+  if (pid < 0) return -2;
+  if (pid == 0) {
+    // Leaks inside the X and D-Bus client libraries at exit are not ours to fix.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    setpgid(0, 0);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  for (;;) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    SDL_Surface* s = SDL_LoadBMP(path.c_str());
+    if (!s) return;
+    surf_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+  }
+  ~Picture() {
+    if (surf_) SDL_FreeSurface(surf_);
+  }
+  bool ok() const { return surf_ != nullptr; }
+  int w() const { return surf_->w; }
+  int h() const { return surf_->h; }
+  Rgb At(int x, int y) const {
+    auto* row = static_cast<const uint8_t*>(surf_->pixels) + y * surf_->pitch;
+    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+  }
+
+ private:
+  SDL_Surface* surf_ = nullptr;
+};
+
+bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8; }
+
+}  // namespace
+
+TEST(WindowScreenshot, ShapesSceneShowsEachColourWhereItsObjectIs) {
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run not installed";
+  std::string bin = Binary();
+  ASSERT_FALSE(bin.empty()) << "cannot find the stickduel binary";
+  ASSERT_TRUE(fs::exists(bin)) << bin << " not built";
+  fs::path dir = fs::temp_directory_path() / ("stickduel_window_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{320, 180}, Size{480, 240}}) {
+    std::string shot = (dir / ("shapes_" + std::to_string(size.w) + ".bmp")).string();
+    int rc = RunChild({"xvfb-run", "-a", bin, "--test-scene", "shapes", "--window-size",
+                  std::to_string(size.w) + "x" + std::to_string(size.h), "--screenshot", shot, "--frames", "3"},
+                 60);
+    ASSERT_EQ(rc, 0) << "stickduel exited with " << rc;
+    Picture pic(shot);
+    ASSERT_TRUE(pic.ok()) << "no screenshot at " << shot;
+    ASSERT_EQ(pic.w(), size.w);
+    ASSERT_EQ(pic.h(), size.h);
+    // Camera size 5 at the origin: 1 unit = h/10 pixels, y down in the image.
+    float ppu = size.h / 10.f;
+    auto at = [&](float x, float y) { return pic.At(int(size.w / 2.f + x * ppu), int(size.h / 2.f - y * ppu)); };
+    struct Probe {
+      const char* what;
+      float x, y;
+      Rgb want;
+    };
+    const Probe probes[] = {
+        {"background", -7.5f, 4.5f, {26, 26, 26}},
+        {"red box", -4.5f, 0.5f, {255, 0, 0}},
+        {"green circle ring", 0, 1.1f, {0, 255, 0}},
+        {"magenta dot over the circle (sorting order, clamped colour)", 0, 0, {255, 0, 255}},
+        {"blue capsule", 5, 1.2f, {0, 0, 255}},
+        {"outside the capsule's rounded corner", 5.45f, 1.45f, {26, 26, 26}},
+        {"yellow triangle", 0, 2.7f, {255, 255, 0}},
+        {"white line", 3, -3.5f, {255, 255, 255}},
+    };
+    for (const Probe& p : probes) {
+      Rgb got = at(p.x, p.y);
+      EXPECT_TRUE(Near(got, p.want)) << size.w << "x" << size.h << " " << p.what << ": got " << got.r << ","
+                                     << got.g << "," << got.b;
+    }
+    // The label is text: some bright pixels in its band, not a filled block.
+    int bright = 0, total = 0;
+    for (int x = int(size.w / 2.f - 1.5f * ppu); x < int(size.w / 2.f + 1.5f * ppu); ++x)
+      for (int y = int(size.h / 2.f + 3.9f * ppu); y < int(size.h / 2.f + 4.5f * ppu) && y < size.h; ++y) {
+        Rgb c = pic.At(x, y);
+        ++total;
+        if (c.r > 200 && c.g > 200 && c.b > 200) ++bright;
+      }
+    EXPECT_GT(bright, total / 50) << "no text drawn";
+    EXPECT_LT(bright, total / 2) << "text looks like a block";
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+TEST(WindowScreenshot, BadWindowOptionsAreRefused) {
+  std::string bin = Binary();
+  if (bin.empty() || !fs::exists(bin)) GTEST_SKIP() << "stickduel not built";
+  // Rejected before any window opens, so no display is needed.
+  EXPECT_EQ(RunChild({bin, "--window-size", "huge"}, 20), 64);
+  EXPECT_EQ(RunChild({bin, "--test-scene", "../etc"}, 20), 64);
+}
