@@ -7,6 +7,7 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/ScriptedAdService.h"
+#include "engine/ads/TimedAdService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -173,4 +174,36 @@ TEST(Ads, KeyIsASettingAndNeverLogged) {
   for (auto& l : log) EXPECT_EQ(l.find("from-env-456"), std::string::npos);
   had ? setenv("STICKDUEL_AD_KEY", old.c_str(), 1) : unsetenv("STICKDUEL_AD_KEY");
   Prefs::ResetForTests();
+}
+
+TEST(Ads, TimedServiceLoadsShowsAndAlwaysEnds) {
+  TimedAdService ads;
+  ads.loadSeconds = 1.f;
+  ads.showSeconds = 3.f;
+  ads.rewardAmount = 50;
+  Recorder rec(ads);
+  ads.LoadInterstitial("i");
+  ads.LoadRewarded("r");
+  ads.LoadRewarded("r");  // a second load while loading adds nothing
+  ads.Pump(0.6f);
+  EXPECT_TRUE(rec.Take().empty());
+  ads.Pump(0.6f);  // real time passes at the pump
+  EXPECT_EQ(rec.Take(), (V{"I:Loaded", "R:Loaded"}));
+  ads.ShowRewarded("r");
+  ads.ShowInterstitial("i");  // refused while the first shows: it still ends
+  EXPECT_TRUE(ads.showing());
+  EXPECT_FALSE(ads.IsRewardedReady("r"));
+  ads.Pump(2.f);
+  EXPECT_EQ(rec.Take(), (V{"R:Displayed", "I:DisplayFailed"}));
+  EXPECT_FLOAT_EQ(ads.showRemaining(), 1.f);
+  ads.Pump(1.f);
+  EXPECT_EQ(rec.Take(), (V{"R:Reward:50:reward", "R:Hidden"}));
+  EXPECT_FALSE(ads.showing());
+  ads.ShowInterstitial("i");  // still ready: the refused show did not use it
+  ads.ShowInterstitial("i");
+  ads.Pump(3.f);
+  EXPECT_EQ(rec.Take(), (V{"I:Displayed", "I:DisplayFailed", "I:Hidden"}));
+  ads.ShowRewarded("unknown");
+  ads.Pump(0);
+  EXPECT_EQ(rec.Take(), V{"R:DisplayFailed"});
 }
