@@ -53,6 +53,17 @@ void UiSystem::SetScreenSize(Vec2 pixels) {
 void UiSystem::BeginFrame(float) {
   Input* in = Engine::Get().FindSystem<Input>();
   if (!in) return;
+  // A finger down anywhere off the focused field (on the interface or not) ends its editing.
+  for (const Touch& t : Input::touches()) {
+    InputField* f = focus_.get();
+    if (!f || t.phase != TouchPhase::Began) continue;
+    Graphic* g = Raycast(t.position);
+    bool inside = false;
+    for (GameObject* o = g ? g->gameObject() : nullptr; o;
+         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+      if (o == f->gameObject()) inside = true;
+    if (!inside) f->DeactivateInputField();
+  }
   if (InputField* f = focus_.get()) {
     const std::string& typed = Input::inputString();
     if (!typed.empty()) f->AppendText(typed);
