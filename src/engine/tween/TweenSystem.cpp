@@ -6,6 +6,9 @@
 
 namespace eng {
 
+// Frame times summed in floats fall a hair short of round durations: this much counts as there.
+static constexpr float kSlack = 1e-5f;
+
 uint64_t TweenSystem::Add(std::unique_ptr<Data> d) {
   d->id = nextId_++;
   d->bornFrame = Engine::Get().time().frameCount;
@@ -57,7 +60,7 @@ void TweenSystem::Frame(float dt, float unscaledDt) {
     float step = t->ignoreTimeScale ? unscaledDt : dt;
     if (t->delay > 0) {
       t->delay -= step;
-      if (t->delay > 0) continue;
+      if (t->delay > kSlack) continue;
       step = -t->delay;  // what is left of this frame after the delay
       t->delay = 0;
     }
@@ -66,14 +69,14 @@ void TweenSystem::Frame(float dt, float unscaledDt) {
       if (t->begin) t->begin();
     }
     t->elapsed += step;
-    bool end = t->duration <= 0 || t->elapsed >= t->duration;
-    float p = t->duration <= 0 ? 1.f : std::min(1.f, t->elapsed / t->duration);
+    bool end = t->duration <= 0 || t->elapsed >= t->duration - kSlack;
+    float p = end ? 1.f : std::min(1.f, t->elapsed / t->duration);
     float progress = t->forward ? p : 1 - p;
     if (t->apply) t->apply(Evaluate(t->ease, progress));
     if (!end) continue;
     if (t->loops != 0) {
       if (t->loops > 0) --t->loops;
-      t->elapsed = t->duration > 0 ? t->elapsed - t->duration : 0;
+      t->elapsed = std::max(0.f, t->duration > 0 ? t->elapsed - t->duration : 0);
       if (t->elapsed > t->duration) t->elapsed = 0;
       if (t->pingPong) t->forward = !t->forward;
       continue;
