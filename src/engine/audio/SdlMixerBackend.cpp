@@ -22,10 +22,11 @@ constexpr int kChannels = 32;
 class SdlMixerBackend : public AudioBackend {
  public:
   bool Open() {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Warn("audio: no audio subsystem (", SDL_GetError(), "); sound is off");
       return false;
     }
+    subsystem_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       Log::Warn("audio: cannot open the device (", Mix_GetError(), "); sound is off");
       return false;
@@ -47,10 +48,13 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   ~SdlMixerBackend() override {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    if (open_) {
+      Mix_HaltChannel(-1);
+      for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+      Mix_CloseAudio();
+    }
+    // Paired with our init, so the window's last-one-out SDL_Quit still happens.
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   VoiceId Play(const AudioClip& clip, float volume, bool loop) override {
@@ -128,6 +132,7 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   bool open_ = false;
+  bool subsystem_ = false;
   int freq_ = 44100, channels_ = 2;
   std::map<const AudioClip*, Converted> chunks_;
   std::vector<VoiceId> owner_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -222,6 +223,8 @@ int RunWindowed(const WindowOptions& opt) {
   auto backend = std::make_unique<SdlRenderBackend>(loop.renderer);
   SdlRenderBackend* sdl = backend.get();
   RenderSystem::Get().SetBackend(std::move(backend));
+  // Sound only with a window; without a device the null back end stays.
+  AudioSystem::Get().OpenMixer();
   Input& in = Input::Get();
   SDL_StopTextInput();
   in.onTextInputActive = [](bool on) {
@@ -257,6 +260,7 @@ int RunWindowed(const WindowOptions& opt) {
   }
   bool shotOk = sdl->screenshotOk();
   in.onTextInputActive = nullptr;
+  AudioSystem::Get().UseBackend(nullptr);   // closes the mixer
   RenderSystem::Get().SetBackend(nullptr);  // destroys the SDL renderer
   SDL_DestroyWindow(loop.window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
