@@ -185,3 +185,28 @@ TEST(Input, EventSystemDeliversToTheTopmostTarget) {
   e.StepOnce();
   EXPECT_EQ(over.log, (Log{"down", "up", "click"}));
 }
+
+namespace {
+struct Counter : EngineSystem {
+  int order() const override { return 10; }
+  int postSteps = 0, lateFrames = 0;
+  std::unique_ptr<Box> made;
+  void PostStep(float) override {
+    ++postSteps;
+    // A pointer target made inside a hook brings the EventSystem (which runs early) to life.
+    if (!made) made = std::make_unique<Box>(0, 0, 1, 1, 0);
+  }
+  void LateFrame() override { ++lateFrames; }
+};
+}  // namespace
+
+TEST(Input, SystemsCreatedInsideAHookRunNoHookTwice) {
+  Engine e;
+  Counter& c = e.GetSystem<Counter>();
+  ASSERT_EQ(e.FindSystem<EventSystem>(), nullptr);
+  e.StepOnce();
+  EXPECT_NE(e.FindSystem<EventSystem>(), nullptr);
+  EXPECT_EQ(c.postSteps, 1);
+  EXPECT_EQ(c.lateFrames, 1);
+  c.made.reset();
+}

@@ -46,6 +46,14 @@ bool Engine::Exists() { return g_engine != nullptr; }
 void Engine::AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t) {
   systemIndex_[t] = s.get();
   systems_.push_back(std::move(s));
+  // Inside a frame the hook loops index this list: appending is safe, reordering is not
+  // (a hook would run twice or be skipped). The sort then waits for the next frame.
+  if (frameDepth_ == 0) SortSystems();
+  else systemsUnsorted_ = true;
+}
+
+void Engine::SortSystems() {
+  systemsUnsorted_ = false;
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
@@ -83,6 +91,8 @@ static void FramePhase(Engine& e, Scene& scene, Scheduler& sched, TimeState& t, 
 }
 
 void Engine::Frame(float realDt) {
+  if (systemsUnsorted_) SortSystems();
+  FrameGuard guard(frameDepth_);
   if (!(realDt >= 0)) realDt = 0;
   time_.unscaledDeltaTime = realDt;
   time_.unscaledTime += realDt;
@@ -99,6 +109,8 @@ void Engine::Frame(float realDt) {
 }
 
 void Engine::StepOnce() {
+  if (systemsUnsorted_) SortSystems();
+  FrameGuard guard(frameDepth_);
   float dt = time_.fixedDeltaTime;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;

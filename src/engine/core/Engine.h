@@ -87,6 +87,14 @@ class Engine {
  private:
   void FixedStep();
   void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
+  void SortSystems();
+  struct FrameGuard {
+    explicit FrameGuard(int& d) : depth(d) { ++depth; }
+    ~FrameGuard() { --depth; }
+    int& depth;
+  };
+  int frameDepth_ = 0;
+  bool systemsUnsorted_ = false;
 
   TimeState time_;
   Scheduler scheduler_;
