@@ -28,10 +28,16 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
         return 64;
       }
     engine.LoadScene("test-" + scene);
+    engine.ApplyPendingLoad();
   } else {
+    // The first scene; the match while no menu scene is registered.
     engine.LoadScene(0);
+    engine.ApplyPendingLoad();
+    if (engine.activeSceneIndex() < 0) {
+      engine.LoadScene(1);
+      engine.ApplyPendingLoad();
+    }
   }
-  engine.ApplyPendingLoad();
   return eng::RunWindowed(opt);
 }
 
