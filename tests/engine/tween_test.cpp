@@ -145,6 +145,12 @@ TEST_F(Tweens, ColourAndAlphaOfSpritesAndImages) {
   Frames(6);
   EXPECT_NEAR(im->color.a, 0.5f, 1e-5f);
   EXPECT_FALSE(Tween::Color(engine.scene().CreateGameObject("bare"), Color::red(), 1).IsActive());
+  // Or a given component.
+  Tween::Color(im, Color::green(), 0.1f);
+  Tween::Color(sr, Color::blue(), 0.1f);
+  Frames(6);
+  EXPECT_EQ(im->color, Color::green());
+  EXPECT_EQ(sr->color, Color::blue());
   // Ping-pong back and forth twice, then complete.
   int done = 0;
   go->transform()->SetLocalPosition({0, 0, 0});

@@ -184,6 +184,16 @@ TEST_F(UiDropdown, ValueRulesAndThePopupList) {
   Tap(At(0, 200));
   Tap(At(0, 200 - 25 - 50 - 25));
   EXPECT_EQ(heard.size(), 2u);
+  // The game may destroy the open list by name: the tap catcher goes with it, taps get through.
+  Button* other = Ui::CreateButton(scene(), "Other", root, {100, 100}, {-400, -200}, "");
+  int clicks = 0;
+  other->onClick.AddListener([&] { ++clicks; });
+  d->Show();
+  Destroy(Find(Dropdown::kListName));
+  EXPECT_FALSE(d->IsExpanded());
+  Frame();
+  Tap(At(-400, -200));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiToggle, ClickFlipsAndNotifies) {

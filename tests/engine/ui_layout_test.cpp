@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tween.h"
 #include "ui_fixture.h"
@@ -116,4 +117,34 @@ TEST_F(UiLayout, DrawListOrderFillMaskAndVisibility) {
   bool drewText = false;
   for (auto& rec : nb->records()) drewText |= rec.kind == DrawKind::Text && rec.text == "hello";
   EXPECT_TRUE(drewText);
+}
+
+TEST_F(UiLayout, CameraCanvasMapsCanvasUnitsOntoTheWorld) {
+  // A camera at (3, 4), half height 10, on a 1600x900 screen; the canvas follows it.
+  UiSystem::Get().SetScreenSize({1600, 900});
+  GameObject* camGo = scene().CreateGameObject("cam");
+  camGo->transform()->SetPosition(Vec3{3, 4, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 10;
+  canvas->SetWorldCamera(cam);
+  RectTransform* cursor = CreateUiObject(scene(), "cursor", root, {10, 10});
+  // A touch at pixel (px, py): canvas-local point by the width ratio, as the editor computes it.
+  const Vec2 touches[] = {{800, 450}, {0, 0}, {1600, 900}, {1234, 321}};
+  for (Vec2 t : touches) {
+    float w = canvas->size().x;
+    float k = 1600 / w;
+    cursor->transform()->SetLocalPosition({(t.x - 800) / k, (t.y - 450) / k, 0});
+    Vec3 want = cam->ScreenToWorldPoint({t.x, t.y, 0});
+    EXPECT_NEAR(cursor->transform()->position().x, want.x, 1e-3f) << t.x << "," << t.y;
+    EXPECT_NEAR(cursor->transform()->position().y, want.y, 1e-3f) << t.x << "," << t.y;
+  }
+  // When the camera moves the canvas follows it at the end of the frame, and its shapes stay put
+  // on the screen.
+  Image* img = Ui::CreateImage(scene(), "img", root, {100, 100}, {0, 0});
+  camGo->transform()->SetPosition(Vec3{-50, 7, -10});
+  Frame();
+  EXPECT_NEAR(img->rectTransform()->screenRect().center().x, 800, 1e-2f);
+  EXPECT_NEAR(img->transform()->position().x, -50, 1e-3f);
+  // And a tap on it still hits it.
+  EXPECT_EQ(UiSystem::Get().Raycast({800, 450}), img);
 }

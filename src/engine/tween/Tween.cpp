@@ -209,6 +209,10 @@ TweenHandle Value(GameObject* owner, float from, float to, float duration, std::
   return TweenHandle(Sys().Add(std::move(d)));
 }
 
+TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
+  return Value(nullptr, from, to, duration, std::move(onUpdate));
+}
+
 void Cancel(GameObject* go) {
   if (Engine::Exists()) Sys().Cancel(go);
 }

@@ -10,6 +10,8 @@ namespace eng {
 
 class GameObject;
 class Component;
+class SpriteRenderer;
+class Graphic;
 
 /// A handle to a running tween; setters chain: `Tween::MoveLocalX(go, 3, 0.5f).SetEase(Ease::OutBack)`.
 /// Setting a handle whose tween is gone does nothing.
@@ -64,9 +66,16 @@ TweenHandle Color(GameObject* owner, std::function<eng::Color()> get, std::funct
                   eng::Color to, float duration);
 TweenHandle Alpha(GameObject* owner, std::function<eng::Color()> get, std::function<void(eng::Color)> set, float to,
                   float duration);
+/// The same on a given sprite or interface graphic (image, text); dies with its object.
+TweenHandle Color(SpriteRenderer* sprite, eng::Color to, float duration);
+TweenHandle Color(Graphic* graphic, eng::Color to, float duration);
+TweenHandle Alpha(SpriteRenderer* sprite, float to, float duration);
+TweenHandle Alpha(Graphic* graphic, float to, float duration);
 /// A number from `from` to `to`, handed to onUpdate each frame. Dies with `owner` (may be null:
 /// then it lives until done or cancelled).
 TweenHandle Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> onUpdate);
+/// Ownerless: lives until done or cancelled (keep what onUpdate touches alive that long).
+TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate);
 
 /// Drops every tween of the object (no OnComplete).
 void Cancel(GameObject* go);

@@ -7,21 +7,58 @@
 namespace eng {
 
 namespace {
+// Reads and writes a component's `color` while it lives.
+template <typename T>
+void Accessors(T* c, std::function<Color()>& get, std::function<void(Color)>& set) {
+  Ref<T> ref(c);
+  get = [ref] { return ref ? ref->color : Color{}; };
+  set = [ref](Color col) {
+    if (ref) ref->color = col;
+  };
+}
+
 // The colour field of the object's first component of type T.
 template <typename T>
 Tween::ColorBinder FieldBinder() {
   return [](GameObject* go, std::function<Color()>& get, std::function<void(Color)>& set) {
     T* c = go->GetComponent<T>();
     if (!c) return false;
-    Ref<T> ref(c);
-    get = [ref] { return ref ? ref->color : Color{}; };
-    set = [ref](Color col) {
-      if (ref) ref->color = col;
-    };
+    Accessors(c, get, set);
     return true;
   };
 }
 }  // namespace
+
+namespace Tween {
+TweenHandle Color(SpriteRenderer* sr, eng::Color to, float d) {
+  if (!sr) return {};
+  std::function<eng::Color()> get;
+  std::function<void(eng::Color)> set;
+  Accessors(sr, get, set);
+  return Color(sr->gameObject(), get, set, to, d);
+}
+TweenHandle Color(Graphic* g, eng::Color to, float d) {
+  if (!g) return {};
+  std::function<eng::Color()> get;
+  std::function<void(eng::Color)> set;
+  Accessors(g, get, set);
+  return Color(g->gameObject(), get, set, to, d);
+}
+TweenHandle Alpha(SpriteRenderer* sr, float to, float d) {
+  if (!sr) return {};
+  std::function<eng::Color()> get;
+  std::function<void(eng::Color)> set;
+  Accessors(sr, get, set);
+  return Alpha(sr->gameObject(), get, set, to, d);
+}
+TweenHandle Alpha(Graphic* g, float to, float d) {
+  if (!g) return {};
+  std::function<eng::Color()> get;
+  std::function<void(eng::Color)> set;
+  Accessors(g, get, set);
+  return Alpha(g->gameObject(), get, set, to, d);
+}
+}  // namespace Tween
 
 // What Color/Alpha on an object act on: its sprite, else its world text, else its interface
 // graphic (image or text).

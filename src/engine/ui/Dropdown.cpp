@@ -150,6 +150,11 @@ void Dropdown::OnItemChosen(int index) {
   Hide();
 }
 
+void Dropdown::LateUpdate() {
+  Selectable::LateUpdate();
+  if (blocker_ && !list_) Hide();
+}
+
 void Dropdown::OnDisable() {
   Selectable::OnDisable();
   Hide();

@@ -46,6 +46,8 @@ class Dropdown : public Selectable {
   bool IsExpanded() const;
 
   void OnPointerClick(const UiPointerEvent& e) override;
+  /// The game may destroy the pop-up itself (found by name): the blocker goes with it.
+  void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 

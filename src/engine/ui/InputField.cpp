@@ -1,6 +1,9 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
@@ -55,7 +58,9 @@ void InputField::Apply(const std::string& t, bool notify) {
 }
 
 void InputField::UpdateLabel() {
-  if (Text* t = textComponent.get()) t->text = text_;
+  // A blinking caret while focused (real time: it blinks in a paused game too).
+  bool caret = isFocused() && std::fmod(Time::unscaledTime(), 1.f) < 0.5f;
+  if (Text* t = textComponent.get()) t->text = caret ? text_ + "|" : text_;
   if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
 }
 
@@ -67,6 +72,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!isFocused()) return;
   UiSystem::Get().SetFocus(nullptr);
+  UpdateLabel();
   onEndEdit.Invoke(text_);
 }
 
@@ -97,6 +103,7 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
   // Hiding the field drops the focus quietly: the game hides it from its own end-edit handler.
   if (isFocused()) UiSystem::Get().SetFocus(nullptr);
+  UpdateLabel();
 }
 
 }  // namespace eng

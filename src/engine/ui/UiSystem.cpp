@@ -145,6 +145,7 @@ void UiSystem::CollectDraw(GameObject* go, Canvas* layerCanvas, const Rect* clip
 }
 
 void UiSystem::BuildDrawList() {
+  builtFrame_ = Engine::Get().time().frameCount;
   drawList_.clear();
   struct Batch {
     int order;
@@ -179,13 +180,18 @@ void UiSystem::BuildDrawList() {
     for (auto& cmd : b.cmds) drawList_.push_back(std::move(cmd));
 }
 
+const UiDrawList& UiSystem::drawList() {
+  if (builtFrame_ != Engine::Get().time().frameCount) BuildDrawList();
+  return drawList_;
+}
+
 void UiSystem::LateFrame() {
   SyncLayout();
-  BuildDrawList();
+  if (sink_ || RenderSystem::Get().backend().drawsAnything()) BuildDrawList();
   if (sink_) sink_(drawList_);
   // Drawn by the renderer after the world (its LateFrame runs after this one).
   if (!overlayId_)
-    overlayId_ = RenderSystem::Get().AddOverlay(0, [this](RenderBackend& b) { DrawUiList(drawList_, b); });
+    overlayId_ = RenderSystem::Get().AddOverlay(0, [this](RenderBackend& b) { DrawUiList(drawList(), b); });
 }
 
 void DrawUiList(const UiDrawList& list, RenderBackend& b) {

@@ -62,9 +62,11 @@ class UiSystem : public EngineSystem {
   InputField* focusedField() const;
   void SetFocus(InputField* f);
 
-  /// Rebuilds the draw list now (LateFrame does it once a frame).
+  /// Rebuilds the draw list now. LateFrame does it once a frame when something draws it (a
+  /// drawing back end or a sink); headless runs skip it and build it here on demand.
   void BuildDrawList();
-  const UiDrawList& drawList() const { return drawList_; }
+  /// This frame's shapes, in drawing order. Do not keep the reference.
+  const UiDrawList& drawList();
   /// Called with the list each LateFrame (a window back end draws it).
   void SetDrawSink(std::function<void(const UiDrawList&)> sink) { sink_ = std::move(sink); }
 
@@ -110,6 +112,7 @@ class UiSystem : public EngineSystem {
   std::map<int, PointerState> lifted_;  // released, waiting for the click decision
   Ref<InputField> focus_;
   UiDrawList drawList_;
+  uint64_t builtFrame_ = ~0ull;
   std::function<void(const UiDrawList&)> sink_;
 };
 
