@@ -57,6 +57,8 @@ class StandardWeaponCont : public WEAPON_CLASS {
   int powerCount = 1;
   Color cooldownColor = kWeaponCycle.cooldownColor;
   LimbClaim limbClaim = LimbClaim::BySlot;
+  /// Rotation of the weapon relative to its limb when fastened, degrees.
+  float holdAngle = 0;
 
   void InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                   int equipedPart) override;

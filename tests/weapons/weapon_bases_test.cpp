@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "match/DestroyInTime.h"
+#include "match/DestroyOnHit.h"
+#include "match/activeWhenDesactivate.h"
 #include "match/WEAPON_CLASS.h"
 #include "match/WeaponData.h"
 #include "match/expandT.h"
@@ -113,4 +116,44 @@ TEST(EffectHelpers, FollowerRestsAboveTarget) {
   Destroy(target);
   engine.StepOnce();
   EXPECT_NEAR(f->transform()->position().x, 4, 1e-3f);
+}
+
+TEST(EffectHelpers, FollowUpAndHideOnHit) {
+  eng::Engine engine;
+  Scene& s = engine.scene();
+  // The follow-up leaves its owner at creation, and is placed again at each hiding.
+  GameObject* owner = s.CreateGameObject("owner");
+  GameObject* blast = s.CreateGameObject("blast", owner->transform());
+  blast->SetActive(false);
+  s.BeginBuild();
+  auto* a = owner->AddComponent<activeWhenDesactivate>();
+  a->ObjectActivable = blast;
+  a->rot_0 = true;  // with RotAdapt too: no rotation at all
+  s.EndBuild();
+  EXPECT_EQ(blast->transform()->parent(), nullptr);
+  owner->transform()->SetPosition(Vec3{3, 4, 0});
+  owner->transform()->SetEulerZ(40);
+  owner->SetActive(false);
+  EXPECT_TRUE(blast->activeSelf());
+  EXPECT_EQ(blast->transform()->position(), (Vec3{3, 4, 0}));
+  EXPECT_NEAR(blast->transform()->eulerZ(), 0, 1e-4f);
+  owner->SetActive(true);
+  owner->transform()->SetPosition(Vec3{-1, 0, 0});
+  owner->SetActive(false);
+  EXPECT_EQ(blast->transform()->position(), (Vec3{-1, 0, 0}));
+
+  // Two contacts 0.05 s apart hide the object 0.1 s after the first.
+  GameObject* proj = s.CreateGameObject("proj");
+  auto* hit = proj->AddComponent<DestroyOnHit>();
+  Collision2D c;
+  hit->OnCollisionEnter2D(c);
+  engine.StepOnce();
+  engine.StepOnce();
+  engine.StepOnce();
+  hit->OnCollisionEnter2D(c);
+  engine.StepOnce();  // 0.08 s
+  EXPECT_TRUE(proj->activeSelf());
+  engine.StepOnce();
+  engine.StepOnce();  // 0.12 s: the first call has run, the second is not due yet
+  EXPECT_FALSE(proj->activeSelf());
 }
