@@ -1,10 +1,16 @@
+// The executable: the window loop, or with --headless the physics demo runner.
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/window/Window.h"
+#include "scenes/PhysicsDemo.h"
 
 namespace {
 
@@ -41,12 +47,53 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
   return eng::RunWindowed(opt);
 }
 
+struct HeadlessOptions {
+  uint64_t steps = 1000;
+  uint64_t seed = 1;
+};
+
+bool ParseUnsigned(const char* s, uint64_t maxValue, uint64_t& out) {
+  const char* end = s + std::strlen(s);
+  auto [p, ec] = std::from_chars(s, end, out);
+  return ec == std::errc() && p == end && p != s && out <= maxValue;
+}
+
+int Usage(const std::string& msg) {
+  std::fprintf(stderr, "stickduel: %s\nusage: stickduel --headless [--steps N] [--seed S]\n", msg.c_str());
+  return 2;
+}
+
+// Headless: the physics demo, stepped as fast as it goes; one JSON line at the end.
+int RunHeadless(eng::Engine& engine, int argc, char** argv) {
+  HeadlessOptions opt;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") continue;
+    if (a == "--steps" || a == "--seed") {
+      if (i + 1 >= argc) return Usage("option " + a + " needs a value");
+      const char* v = argv[++i];
+      uint64_t* dst = a == "--steps" ? &opt.steps : &opt.seed;
+      uint64_t maxValue = a == "--steps" ? 1000000000ULL : UINT64_MAX;
+      if (!ParseUnsigned(v, maxValue, *dst))
+        return Usage("bad value '" + std::string(v) + "' for " + a + " (a whole number >= 0 expected)");
+      continue;
+    }
+    return Usage("unknown option '" + a + "'");
+  }
+  game::BuildPhysicsDemo(engine.scene(), opt.seed);
+  auto t0 = std::chrono::steady_clock::now();
+  for (uint64_t s = 0; s < opt.steps; ++s) engine.StepOnce();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  auto& physics = eng::PhysicsWorld::Get();
+  std::printf("{\"steps\":%llu,\"bodies\":%d,\"joints\":%d,\"seconds\":%.6f}\n",
+              static_cast<unsigned long long>(opt.steps), physics.bodyCount(), physics.jointCount(), seconds);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   eng::Engine engine;
   if (!HasFlag(argc, argv, "--headless")) return RunWindow(engine, argc, argv);
-  engine.StepOnce();
-  std::puts("{}");
-  return 0;
+  return RunHeadless(engine, argc, argv);
 }

@@ -84,11 +84,14 @@ class Collider2D : public Component {
   uint32_t id_ = 0;
   uint32_t seenVersion_ = 0;
   uint32_t seenRbGen_ = 0;
+  uint32_t recvGen_ = 0;     // cache key of hasReceivers_
+  size_t recvCount_ = 0;
   int seenLayer_ = -1;
   bool trigger_ = false;
   bool shapeDirty_ = true;
   bool registered_ = false;
   bool removed_ = false;  // out of the world since its last delivery
+  bool hasReceivers_ = true;  // a non-physics component may want its contacts
 };
 
 }  // namespace eng

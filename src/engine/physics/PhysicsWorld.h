@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vec.h"
+#include "engine/physics/PhysicsTypes.h"
 
 class b2World;
 class b2Body;
@@ -56,6 +57,8 @@ class PhysicsWorld : public EngineSystem {
   b2World& world();
   /// The body every collider without a Rigidbody2D above it is attached to.
   b2Body* staticBody() const { return static_; }
+  /// Fixture-less static body that joints "connected to the world" hold on to.
+  b2Body* anchorBody() const { return anchor_; }
   bool locked() const;
   /// Bumped when a Rigidbody2D appears or goes: colliders re-resolve their body.
   uint32_t rigidbodyGeneration() const { return rbGen_; }
@@ -74,6 +77,8 @@ class PhysicsWorld : public EngineSystem {
   void BumpRigidbodyGeneration() { ++rbGen_; }
   /// Creates or rebuilds the collider's fixtures now (no-op while the world is locked).
   void SyncCollider(Collider2D* c, bool force);
+  /// Teleports the body to its transform when the transform was changed by the user.
+  void SyncBody(Rigidbody2D* rb);
 
   struct Impl;
 
@@ -88,7 +93,19 @@ class PhysicsWorld : public EngineSystem {
   void GatherContacts();
   void DeliverContacts();
   void DeliverPendingExits();
-  void DetachFixtures(Collider2D* c);
+  void DestroyFixtures(Collider2D* c);
+  void Attach(Collider2D* c, Rigidbody2D* rb);
+  void RebuildShapes(Collider2D* c);
+  void SyncFreeze(Rigidbody2D* rb);
+  void HoldFrozen();
+  void KillDoomedJoints();
+  void DestroyDeadBody(b2Body* b);
+  void QueueExits(Collider2D* c);
+  void DeliverEvent(int kind, Collider2D* a, Collider2D* b, bool trigger, uint32_t firstPoint, uint32_t count,
+                    Vec2 relVel);
+  void DeliverSide(int kind, bool trigger, Collider2D* own, Collider2D* other, uint32_t firstPoint,
+                   uint32_t count, bool ownIsA, Vec2 relVel);
+  bool HasReceivers(Collider2D* c);
   void RefilterCollider(Collider2D* c);
   void RefilterAll();
 

@@ -32,6 +32,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
   struct BodyEntry {
     Rigidbody2D* rb;
     LifeToken life;
+    b2Body* body;  // kept here: freed by us if the component dies without OnDestroy
   };
   // One touching collider pair, as seen after a step. `a` has the lower id; points and
   // normals are stored from a towards b.
@@ -78,9 +79,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
   std::vector<Pair> cur, prev;  // sorted by key
   std::vector<ContactPoint2D> points, prevPoints;
   std::vector<Event> events;
-  std::vector<PendingExit> pendingExits;
+  std::vector<PendingExit> pendingExits, exitsNow;
   std::vector<Begin> begins;
   std::vector<uint64_t> ignoredPairs;  // sorted
+  std::vector<b2Fixture*> queryHits;
   Collision2D scratch;
 
   // b2ContactFilter

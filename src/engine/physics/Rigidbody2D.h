@@ -109,6 +109,7 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsWorld;
   friend class Collider2D;
+  friend class Joint2D;
   bool WantsEnabled() const;
   void EnsureBody();
   void ApplyMass();
@@ -139,9 +140,12 @@ class Rigidbody2D : public Component {
   bool hasMove_ = false;
   bool hasMoveRot_ = false;
   bool movedThisStep_ = false;
+  bool queuedMove_ = false;  // in the world's list of moves
   bool massDirty_ = true;
   bool freezeDirty_ = true;
   bool registered_ = false;
+  bool live_ = false;       // between OnEnable and OnDisable
+  bool wasAwake_ = true;    // written back last step
 };
 
 }  // namespace eng
