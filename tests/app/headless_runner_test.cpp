@@ -1,0 +1,56 @@
+// The built executable's headless runner: bad options fail cleanly, a run prints its JSON line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+RunResult Exec(const std::string& args) {
+  const char* dir = std::getenv("STICKDUEL_BINARY_DIR");
+  // Without the variable, the build tree is the parent of this test's folder.
+  std::string root = dir ? dir : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string();
+  std::string bin = root + "/src/stickduel";
+  RunResult r;
+  FILE* p = popen((bin + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!p) return r;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST(HeadlessRunner, BadOptionsExitWithStatus2) {
+  // unknown option, missing value, non-numbers, negative
+  for (const char* args : {"--bogus", "--headless --steps", "--headless --steps ten", "--headless --steps -5",
+                           "--headless --seed 1x", "--headless --steps 5 extra"}) {
+    SCOPED_TRACE(args);
+    RunResult r = Exec(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(HeadlessRunner, RunPrintsOneJsonLine) {
+  RunResult r = Exec("--headless --steps 50 --seed 7");
+  ASSERT_EQ(r.status, 0);
+  ASSERT_FALSE(r.out.empty());
+  EXPECT_EQ(r.out.back(), '\n');
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j.at("steps").get<int>(), 50);
+  EXPECT_EQ(j.at("bodies").get<int>(), 150);
+  EXPECT_EQ(j.at("joints").get<int>(), 50);
+  EXPECT_GE(j.at("seconds").get<double>(), 0.0);
+}
+
+}  // namespace
