@@ -32,7 +32,7 @@ RunResult Exec(const std::string& args) {
 
 TEST(HeadlessRunner, BadOptionsExitWithStatus2) {
   // unknown option, missing value, non-numbers, negative
-  for (const char* args : {"--bogus", "--headless --steps", "--headless --steps ten", "--headless --steps -5",
+  for (const char* args : {"--headless --bogus", "--headless --steps", "--headless --steps ten", "--headless --steps -5",
                            "--headless --seed 1x", "--headless --steps 5 extra"}) {
     SCOPED_TRACE(args);
     RunResult r = Exec(args);
