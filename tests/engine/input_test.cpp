@@ -98,6 +98,23 @@ TEST(Input, TouchesBetweenStepsAreLatchedForTheNextStep) {
   EXPECT_EQ(Phases(Input::touches()), "1:B");
   // Out-of-range GetTouch gives a default touch, not a crash.
   EXPECT_EQ(Input::GetTouch(5).fingerId, 0);
+  // Paused (no steps), many taps of one finger keep only the last unseen one for the steps.
+  in.Up(1);
+  e.Frame(0.020f);
+  e.Frame(0.020f);
+  e.time().timeScale = 0;
+  w->steps.clear();
+  for (int i = 0; i < 50; ++i) {
+    in.Tap(7, {float(i), 0});
+    e.Frame(0.020f);
+  }
+  EXPECT_TRUE(w->steps.empty());
+  e.time().timeScale = 1;
+  e.Frame(0.020f);
+  e.Frame(0.020f);
+  e.Frame(0.020f);
+  EXPECT_EQ(w->steps, (Log{"7:B", "7:E", ""}));
+  EXPECT_EQ(Input::stepTouches().size(), 0u);
 }
 
 TEST(Input, FocusLossCancelsFingersButtonsAndKeys) {

@@ -63,7 +63,7 @@ void SdlRenderBackend::Clear(Color c) {
 void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
   if (tris.empty()) return;
   float h = float(height());
-  static thread_local std::vector<SDL_Vertex> verts;
+  std::vector<SDL_Vertex>& verts = verts_;
   verts.resize(tris.size());
   for (size_t i = 0; i < tris.size(); ++i) {
     const Vertex2D& v = tris[i];

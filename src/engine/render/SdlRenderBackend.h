@@ -1,12 +1,13 @@
 #pragma once
+#include <SDL_render.h>
+
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
@@ -48,6 +49,7 @@ class SdlRenderBackend : public RenderBackend {
     uint64_t lastFrame = 0;
   };
   SDL_Renderer* renderer_;
+  std::vector<SDL_Vertex> verts_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<std::string, int>, CachedText> texts_;
   std::string screenshotPath_;
