@@ -12,9 +12,13 @@ namespace eng {
 
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-int FontPixels(float h) { return std::clamp(static_cast<int>(std::lround(h)), 4, 300); }
-constexpr size_t kTextCacheSoftLimit = 512;
-constexpr uint64_t kTextKeepFrames = 120;
+// Fonts and text textures exist per pixel size; above 32 px sizes go in steps of 4 and are
+// scaled the rest of the way, so a zooming camera does not make a texture per frame.
+int FontPixels(float h) {
+  int px = std::clamp(static_cast<int>(std::lround(h)), 4, 300);
+  return px <= 32 ? px : (px + 2) / 4 * 4;
+}
+constexpr size_t kTextCacheLimit = 512;
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r) : renderer_(r) {
@@ -75,8 +79,10 @@ void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
 }
 
 Vec2 SdlRenderBackend::MeasureText(const std::string& text, float pixelHeight) {
-  TTF_Font* f = Font(FontPixels(pixelHeight));
+  int px = FontPixels(pixelHeight);
+  TTF_Font* f = Font(px);
   if (!f) return RenderBackend::MeasureText(text, pixelHeight);
+  float scale = pixelHeight / float(px);
   int maxW = 0, lines = 0;
   size_t start = 0;
   for (;;) {
@@ -88,7 +94,7 @@ Vec2 SdlRenderBackend::MeasureText(const std::string& text, float pixelHeight) {
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
-  return {float(maxW), float(TTF_FontLineSkip(f) * lines)};
+  return {float(maxW) * scale, float(TTF_FontLineSkip(f) * lines) * scale};
 }
 
 void SdlRenderBackend::SubmitText(const std::string& line, Vec2 origin, float pixelHeight, Color c, float rotationDeg,
@@ -118,7 +124,9 @@ void SdlRenderBackend::SubmitText(const std::string& line, Vec2 origin, float pi
   SDL_SetTextureColorMod(ct.tex, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(ct.tex, Byte(c.a));
   float h = float(height());
-  SDL_FRect dst{origin.x, h - (origin.y + float(ct.h)), float(ct.w), float(ct.h)};
+  float scale = pixelHeight / float(px);
+  float tw = float(ct.w) * scale, th = float(ct.h) * scale;
+  SDL_FRect dst{origin.x, h - (origin.y + th), tw, th};
   SDL_FPoint centre{pivot.x - dst.x, (h - pivot.y) - dst.y};
   SDL_RenderCopyExF(renderer_, ct.tex, nullptr, &dst, -rotationDeg, &centre, SDL_FLIP_NONE);
 }
@@ -154,15 +162,16 @@ void SdlRenderBackend::EndFrame() {
     screenshotPath_.clear();
   }
   SDL_RenderPresent(renderer_);
-  // Drop text textures that have not been drawn for a while once the cache is large.
-  if (texts_.size() > kTextCacheSoftLimit) {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-      if (frame_ - it->second.lastFrame > kTextKeepFrames) {
-        SDL_DestroyTexture(it->second.tex);
-        it = texts_.erase(it);
-      } else {
-        ++it;
-      }
+  // Past the limit, the textures drawn longest ago go until half the limit is left.
+  if (texts_.size() > kTextCacheLimit) {
+    std::vector<decltype(texts_)::iterator> old;
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+      if (it->second.lastFrame < frame_) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto it : old) {
+      if (texts_.size() <= kTextCacheLimit / 2) break;
+      SDL_DestroyTexture(it->second.tex);
+      texts_.erase(it);
     }
   }
 }

@@ -1,0 +1,91 @@
+// The SDL back end drawing into an off-screen surface (no display needed).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
+
+using namespace eng;
+
+namespace {
+
+struct Offscreen {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::unique_ptr<SdlRenderBackend> be;
+  Offscreen() {
+    Screen::SetSize(200, 100);
+    if (surface) be = std::make_unique<SdlRenderBackend>(SDL_CreateSoftwareRenderer(surface));
+  }
+  ~Offscreen() {
+    be.reset();
+    SDL_FreeSurface(surface);
+    Screen::SetSize(1280, 720);
+  }
+  // y up, like the back end's coordinates.
+  uint32_t At(int x, int yUp) const {
+    int y = surface->h - 1 - yUp;
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
+  }
+};
+
+}  // namespace
+
+TEST(RenderSdl, DrawsWithYUpClipsAndBlends) {
+  Offscreen o;
+  ASSERT_TRUE(o.be) << SDL_GetError();
+  SdlRenderBackend& b = *o.be;
+  ASSERT_TRUE(b.BeginFrame());
+  b.Clear(Color::black());
+  // A red square near the bottom-left corner lands at the bottom of the picture.
+  b.FillRect({10, 10, 20, 20}, Color::red());
+  EXPECT_EQ(b.drawCalls(), 1);
+  // Clipped: only the part inside the clip shows.
+  b.PushClip({100, 0, 10, 100});
+  b.FillRect({90, 40, 40, 20}, Color::green());
+  b.PopClip();
+  // Half-transparent blue over the red square blends.
+  b.FillRect({10, 10, 5, 5}, {0, 0, 1, 0.5f});
+  b.DrawText("Hi", {150, 50}, 30, Color::white(), TextAnchor::MiddleCenter);
+  b.EndFrame();
+  EXPECT_EQ(o.At(20, 20), 0xFF0000u);
+  EXPECT_EQ(o.At(20, 80), 0x000000u);
+  EXPECT_EQ(o.At(105, 50), 0x00FF00u);
+  EXPECT_EQ(o.At(95, 50), 0x000000u);
+  EXPECT_EQ(o.At(115, 50), 0x000000u);
+  uint32_t mix = o.At(12, 12);
+  EXPECT_NEAR(int(mix >> 16), 128, 3);
+  EXPECT_NEAR(int(mix & 255), 128, 3);
+  int white = 0;
+  for (int x = 130; x < 170; ++x)
+    for (int y = 35; y < 65; ++y) white += o.At(x, y) == 0xFFFFFFu;
+  EXPECT_GT(white, 20) << "text not drawn";
+  // Measured text matches the font, not the estimate of the null back end.
+  Vec2 m = b.MeasureText("Hi", 30);
+  EXPECT_GT(m.x, 10);
+  EXPECT_LT(m.x, 60);
+}
+
+TEST(RenderSdl, TextTexturesStayBounded) {
+  Offscreen o;
+  ASSERT_TRUE(o.be) << SDL_GetError();
+  SdlRenderBackend& b = *o.be;
+  // Many strings in one frame are all kept while they are in use.
+  b.BeginFrame();
+  for (int i = 0; i < 600; ++i) b.DrawText(std::to_string(i), {0, 0}, 10, Color::white());
+  b.EndFrame();
+  EXPECT_EQ(b.cachedTexts(), 600u);
+  // The next frames drop the unused ones; the same string at the same size is one texture.
+  b.BeginFrame();
+  for (int i = 0; i < 5; ++i) b.DrawText("score", {0, 0}, 10, Color::white());
+  b.EndFrame();
+  EXPECT_LE(b.cachedTexts(), 512u);
+  // A zoom through many sizes above 32 px shares textures between nearby sizes.
+  size_t before = b.cachedTexts();
+  b.BeginFrame();
+  for (float px = 40; px < 80; px += 0.5f) b.DrawText("zoom", {0, 0}, px, Color::white());
+  b.EndFrame();
+  EXPECT_LE(b.cachedTexts() - before, 11u);
+}
