@@ -323,3 +323,44 @@ TEST(Render, ImmediateApiClampsAndClips) {
   EXPECT_EQ(nb.records()[0].color, (Color{1, 0.2f, 0, 1}));
   EXPECT_NEAR(nb.records()[1].box.size().y, 2 * 20 * 1.17f, 1e-3);
 }
+
+namespace {
+// A projectile that removes itself once off-screen, and one that spawns a marker when seen.
+struct DestroyWhenGone : Component {
+  void OnBecameInvisible() override { Destroy(gameObject()); }
+};
+struct SpawnWhenSeen : Component {
+  int spawned = 0;
+  void OnBecameVisible() override {
+    ++spawned;
+    GameObject* go = gameObject()->scene()->CreateGameObject("marker");
+    go->AddComponent<SpriteRenderer>();
+  }
+};
+}  // namespace
+
+TEST(Render, CallbacksMayDestroyAndCreateRenderers) {
+  Screen::SetSize(1280, 720);
+  Engine e;
+  Scene& s = e.scene();
+  MakeCamera(s, {0, 0, -10}, 5);
+  std::vector<SpriteRenderer*> shots;
+  for (int i = 0; i < 20; ++i) {
+    SpriteRenderer* sr = MakeBox(s, "shot", {float(i) * 0.5f - 5, 0, 0});
+    sr->gameObject()->AddComponent<DestroyWhenGone>();
+    shots.push_back(sr);
+  }
+  auto* spawner = MakeBox(s, "spawner", {0, 2, 0})->gameObject()->AddComponent<SpawnWhenSeen>();
+  Recording();
+  e.StepOnce();
+  EXPECT_EQ(spawner->spawned, 1);
+  // Every shot flies off; each destroys itself in the callback, during the same pass.
+  for (auto* sr : shots) sr->transform()->SetPosition(Vec3{100, 0, 0});
+  e.StepOnce();
+  e.StepOnce();
+  EXPECT_EQ(FindObjectsOfType<DestroyWhenGone>().size(), 0u);
+  // The spawned markers are drawn from the next frame on.
+  size_t markers = 0;
+  for (const Renderer* r : RenderSystem::Get().lastDrawOrder()) markers += r->gameObject()->name == "marker";
+  EXPECT_EQ(markers, 1u);
+}
