@@ -4,10 +4,17 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -82,7 +89,41 @@ void BuildButtonTest(Scene& s) {
   s.CreateGameObject("Driver")->AddComponent<ButtonTestDriver>()->button = b;
 }
 
+// `--test-scene controls`: one of each control, for screenshots.
+void BuildControlsTest(Scene& s) {
+  GameObject* cam = s.CreateGameObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->SetPosition(Vec3{0, 0, -10});
+  cam->AddComponent<Camera>()->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+  Canvas* canvas = CreateCanvas(s, "Canvas");
+  auto* root = canvas->GetComponent<RectTransform>();
+  Ui::CreateText(s, "Title", root, {600, 60}, {0, 300}, "Controls", 48, Color::white());
+  Slider* sl = Ui::CreateSlider(s, "Slider", root, {400, 40}, {-300, 180});
+  sl->SetValueWithoutNotify(0.25f);
+  Scrollbar* sb = Ui::CreateScrollbar(s, "Scrollbar", root, {400, 40}, {-300, 100});
+  sb->SetValueWithoutNotify(0.75f);
+  Ui::CreateToggle(s, "Toggle", root, {300, 50}, {-350, 20}, "Sound");
+  Image* gauge = Ui::CreateImage(s, "Gauge", root, {400, 30}, {-300, -60}, Color{1, 0.5f, 0, 1});
+  gauge->fillAmount = 0.5f;
+  InputField* f = Ui::CreateInputField(s, "Name", root, {400, 60}, {-300, -140}, "level name");
+  f->SetText("arena 1");
+  Dropdown* d = Ui::CreateDropdown(s, "Levels", root, {360, 60}, {320, 200});
+  d->AddOptions(std::vector<std::string>{"first", "second", "third", "fourth", "fifth", "sixth", "seventh"});
+  d->SetValueWithoutNotify(2);
+  d->Show();
+  ScrollRect* sr = Ui::CreateScrollView(s, "List", root, {300, 200}, {320, -220}, 600);
+  for (int i = 0; i < 6; ++i) {
+    Button* b = Ui::CreateButton(s, "Entry", sr->content.get(), {280, 90}, {}, "entry " + std::to_string(i),
+                                 Color{0.9f, 0.9f, 0.5f + 0.08f * i, 1});
+    RectTransform* rt = b->rectTransform();
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->pivot = {0.5f, 1};
+    rt->SetAnchoredPosition({0, -5 - 100.f * i});
+  }
+}
+
 const bool kReg = (Engine::RegisterScene(901, "test-button", &BuildButtonTest), true);
+const bool kRegControls = (Engine::RegisterScene(902, "test-controls", &BuildControlsTest), true);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// Runs the real binary under Xvfb on the button test scene: mouse events go through SDL's
-// queue and the window loop; the button's click handler prints "clicked" once (the press beside
-// the button prints nothing).
+// Runs the real binary under Xvfb on the interface test scenes: a button clicked with mouse
+// events through SDL's queue and the window loop, and a screenshot of the controls.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -70,6 +70,35 @@ int RunCapture(const std::vector<std::string>& args, int timeoutSeconds, std::st
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+struct Rgb {
+  int r, g, b;
+};
+
+// Pixel colours of a BMP screenshot, y down.
+class Shot {
+ public:
+  explicit Shot(const std::string& path) {
+    if (SDL_Surface* s = SDL_LoadBMP(path.c_str())) {
+      surf_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+    }
+  }
+  ~Shot() {
+    if (surf_) SDL_FreeSurface(surf_);
+  }
+  bool ok() const { return surf_ != nullptr; }
+  Rgb At(int x, int y) const {
+    auto* row = static_cast<const uint8_t*>(surf_->pixels) + y * surf_->pitch;
+    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+  }
+
+ private:
+  SDL_Surface* surf_ = nullptr;
+};
+
+bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 10 && std::abs(a.g - b.g) <= 10 && std::abs(a.b - b.b) <= 10; }
+
 }  // namespace
 
 TEST(WindowButton, MouseClickThroughSdlRunsTheClickHandler) {
@@ -84,4 +113,39 @@ TEST(WindowButton, MouseClickThroughSdlRunsTheClickHandler) {
     ASSERT_EQ(rc, 0) << "stickduel exited with " << rc << " at " << size;
     EXPECT_EQ(out, "clicked\n") << "at " << size;
   }
+}
+
+TEST(WindowUi, ControlsSceneDrawsFillsAndClipsScrolledEntries) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
+  std::string bin = StickduelBinary();
+  ASSERT_TRUE(fs::exists(bin)) << bin << " not built";
+  std::string path = (fs::temp_directory_path() / ("stickduel_ui_" + std::to_string(getpid()) + ".bmp")).string();
+  std::string out;
+  int rc = RunCapture({"xvfb-run", "-a", bin, "--test-scene", "controls", "--window-size", "640x360", "--screenshot",
+                       path, "--frames", "3"},
+                      60, out);
+  ASSERT_EQ(rc, 0);
+  Shot shot(path);
+  ASSERT_TRUE(shot.ok()) << "no screenshot at " << path;
+  // Canvas 1280x720 on 640x360: half scale, canvas centre at the image centre.
+  auto at = [&](float x, float y) { return shot.At(int(320 + x * 0.5f), int(180 - y * 0.5f)); };
+  const Rgb background{26, 26, 26};
+  struct Probe {
+    const char* what;
+    float x, y;
+    Rgb want;
+  };
+  const Probe probes[] = {
+      {"slider fill (a quarter of the track)", -480, 180, {77, 166, 255}},
+      {"slider track beyond the value", -150, 180, {51, 51, 56}},
+      {"gauge filled half", -400, -60, {255, 128, 0}},
+      {"gauge empty half", -200, -60, background},
+      {"first scroll entry", 440, -170, {230, 230, 128}},
+      {"third entry, scrolled out of the view: clipped", 440, -340, background},
+  };
+  for (const Probe& p : probes) {
+    Rgb got = at(p.x, p.y);
+    EXPECT_TRUE(Near(got, p.want)) << p.what << ": got " << got.r << "," << got.g << "," << got.b;
+  }
+  fs::remove(path);
 }
