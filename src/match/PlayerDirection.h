@@ -8,7 +8,7 @@ namespace eng {
 class Rigidbody2D;
 class HingeJoint2D;
 class AudioSource;
-class AudioClip;
+struct AudioClip;
 }  // namespace eng
 
 namespace game {

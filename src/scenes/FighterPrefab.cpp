@@ -1,0 +1,328 @@
+#include "scenes/FighterPrefab.h"
+
+#include <array>
+#include <string>
+
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/BouclierAbility.h"
+#include "match/DestroyInTime.h"
+#include "match/Equilibre.h"
+#include "match/FighterMarkers.h"
+#include "match/Jambe.h"
+#include "match/Pied.h"
+#include "match/PlayerAbility.h"
+#include "match/PlayerDirection.h"
+#include "match/Regroup.h"
+#include "match/securl.h"
+
+namespace game {
+
+/// Every tuning number of the fighter. Lengths are bone lengths (joint to joint), in world
+/// units; a capsule reaches half its width past each joint.
+struct FighterTuning {
+  // Shape, units.
+  float headRadius = 0.32f;
+  float neckGap = 0.03f;
+  float torsoWidth = 0.34f;
+  float chestBone = 0.75f;
+  float pelvisBone = 0.6f;
+  float shoulderDrop = 0.12f;   // shoulder below the top of the chest
+  float armWidth = 0.2f;
+  float upperArmBone = 0.55f;
+  float handBone = 0.5f;
+  float legWidth = 0.24f;
+  float thighBone = 0.85f;
+  float shinBone = 0.85f;
+  float hipCapDiameter = 0.34f;
+  float outline = 0.06f;        // outline margin around each part
+  // Masses, kg.
+  float headMass = 2.f;
+  float chestMass = 5.f;
+  float pelvisMass = 4.f;
+  float upperArmMass = 1.f;
+  float handMass = 1.f;
+  float thighMass = 1.5f;
+  float shinMass = 1.5f;
+  // Hinge limits at rest, degrees.
+  float neckLimit = 30.f;
+  float elbowMin = -150.f, elbowMax = 0.f;
+  // Surfaces.
+  float footFriction = 0.9f;
+  float bodyFriction = 0.4f;
+  // Control.
+  float speed = 18.f;            // units/s of the stick-driven hand
+  float legRevSpeed = 400.f;     // deg/s of the leg swing
+  float puissanceJump = 0.f;     // units/s added to the feet's ground push
+  float balanceRevSpeed = 50.f;  // deg/s, first step only
+  // Energy shield.
+  float shieldBaseScale = 0.5f;  // scale of the unit bubble when it rises
+  float shieldGrow = 0.25f;      // scale per step
+  float shieldSizeMax = 6.f;
+  int shieldLife = 140;          // steps
+  // Charge bar, units below the pelvis.
+  float barDrop = 1.9f;
+  float barLength = 0.6f;
+  float barThickness = 0.35f;    // before the bar's 0.27 y scale
+  // Draw order.
+  int bodyOrder = 10;
+  int outlineOrder = 5;
+};
+inline constexpr FighterTuning kFighter{};
+
+namespace {
+
+const Color kBodyColor{0.1f, 0.1f, 0.1f, 1};
+const Color kOutlineColor{0, 0, 0, 1};
+
+struct PartDef {
+  const char* name;
+  const char* tag;
+  Vec2 centre;     // relative to the fighter's root (feet on y = 0)
+  float width;     // capsule width, or the head's diameter
+  float bone;      // 0 for the round head
+  float mass;
+  int sprite;      // body sprite index
+  int outline;     // outline index
+};
+
+struct Builder {
+  Scene& scene;
+  Transform* root;
+  FighterSprites* sprites;
+
+  Rigidbody2D* Part(const PartDef& d) {
+    GameObject* go = scene.CreateGameObject(d.name, root);
+    go->tag = d.tag;
+    go->SetLayer(Layers::kBody[0]);
+    go->transform()->SetLocalPosition(Vec3{d.centre.x, d.centre.y, 0});
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetMass(d.mass);
+    const bool round = d.bone <= 0;
+    const float length = round ? d.width : d.bone + d.width;
+    if (round) {
+      go->AddComponent<CircleCollider2D>()->SetRadius(d.width * 0.5f);
+    } else {
+      auto* col = go->AddComponent<CapsuleCollider2D>();
+      col->SetSize({d.width, length});
+    }
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = round ? Sprite::Circle(d.width) : Sprite::Capsule(d.width, length);
+    sr->color = kBodyColor;
+    sr->sortingOrder = kFighter.bodyOrder;
+    sprites->body[static_cast<size_t>(d.sprite)] = sr;
+    go->AddComponent<memb>()->num = d.sprite;
+    const float m = 2 * kFighter.outline;
+    Outline(go->transform(), round ? Sprite::Circle(d.width + m) : Sprite::Capsule(d.width + m, length + m),
+            d.outline);
+    return rb;
+  }
+
+  void Outline(Transform* parent, Sprite shape, int index, Vec2 at = {}) {
+    GameObject* go = scene.CreateGameObject("Outline", parent);
+    go->transform()->SetLocalPosition(Vec3{at.x, at.y, 0});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = shape;
+    sr->color = kOutlineColor;
+    sr->sortingOrder = kFighter.outlineOrder;
+    go->AddComponent<Articulation>();
+    sprites->outline[static_cast<size_t>(index)] = sr;
+  }
+};
+
+// Joins `own` to `to` at the world point `at` (relative to the root).
+HingeJoint2D* Hinge(Rigidbody2D* own, Rigidbody2D* to, Vec2 at, bool limited, float lo, float hi) {
+  auto* j = own->gameObject()->AddComponent<HingeJoint2D>();
+  j->SetAnchor(at - own->transform()->localPosition().xy());
+  j->SetConnectedBody(to);
+  if (limited) {
+    j->SetUseLimits(true);
+    j->SetLimits({lo, hi});
+  }
+  return j;
+}
+
+}  // namespace
+
+GameObject* BuildFighter(Scene& scene) {
+  const auto& k = kFighter;
+  GameObject* fighter = scene.CreateGameObject(kFighterPrefab);
+  Transform* root = fighter->transform();
+  auto* sprites = fighter->AddComponent<FighterSprites>();
+  sprites->body.assign(FighterSprite::kCount, nullptr);
+  sprites->outline.assign(12, nullptr);
+  Builder b{scene, root, sprites};
+
+  // Heights of the joints, feet on y = 0.
+  const float foot = k.legWidth * 0.5f;
+  const float knee = foot + k.shinBone;
+  const float hip = knee + k.thighBone;
+  const float waist = hip + k.pelvisBone;
+  const float neck = waist + k.chestBone;
+  const float shoulder = neck - k.shoulderDrop;
+  const float elbow = shoulder - k.upperArmBone;
+  const float wrist = elbow - k.handBone;
+  const float headY = neck + k.neckGap + k.headRadius;
+
+  using namespace FighterSprite;
+  Rigidbody2D* pelvis = b.Part({"Pelvis", Tags::kLimb, {0, (hip + waist) / 2}, k.torsoWidth, k.pelvisBone,
+                                k.pelvisMass, kPelvis, 1});
+  Rigidbody2D* chest = b.Part({"Chest", Tags::kLimb, {0, (waist + neck) / 2}, k.torsoWidth, k.chestBone,
+                               k.chestMass, kChest, 0});
+  Rigidbody2D* head = b.Part({"Head", Tags::kHead, {0, headY}, k.headRadius * 2, 0, k.headMass, kHead, 11});
+  Rigidbody2D* arm1 = b.Part({"Arm1", Tags::kLimb, {0, (shoulder + elbow) / 2}, k.armWidth, k.upperArmBone,
+                              k.upperArmMass, kArm1, 6});
+  Rigidbody2D* hand1 = b.Part({"Hand1", Tags::kSmallLimb, {0, (elbow + wrist) / 2}, k.armWidth, k.handBone,
+                               k.handMass, kHand1, 7});
+  Rigidbody2D* arm2 = b.Part({"Arm2", Tags::kLimb, {0, (shoulder + elbow) / 2}, k.armWidth, k.upperArmBone,
+                              k.upperArmMass, kArm2, 8});
+  Rigidbody2D* hand2 = b.Part({"Hand2", Tags::kSmallLimb, {0, (elbow + wrist) / 2}, k.armWidth, k.handBone,
+                               k.handMass, kHand2, 9});
+  Rigidbody2D* thigh1 = b.Part({"Thigh1", Tags::kLimb, {0, (knee + hip) / 2}, k.legWidth, k.thighBone,
+                                k.thighMass, kThigh1, 2});
+  Rigidbody2D* shin1 = b.Part({"Shin1", Tags::kSmallLimb, {0, (foot + knee) / 2}, k.legWidth, k.shinBone,
+                               k.shinMass, kShin1, 3});
+  Rigidbody2D* thigh2 = b.Part({"Thigh2", Tags::kLimb, {0, (knee + hip) / 2}, k.legWidth, k.thighBone,
+                                k.thighMass, kThigh2, 4});
+  Rigidbody2D* shin2 = b.Part({"Shin2", Tags::kSmallLimb, {0, (foot + knee) / 2}, k.legWidth, k.shinBone,
+                               k.shinMass, kShin2, 5});
+  for (Rigidbody2D* r : {pelvis, chest, head, arm1, hand1, arm2, hand2, thigh1, thigh2})
+    for (Collider2D* c : r->gameObject()->GetComponents<Collider2D>()) c->SetFriction(k.bodyFriction);
+  for (Rigidbody2D* r : {shin1, shin2})
+    for (Collider2D* c : r->gameObject()->GetComponents<Collider2D>()) c->SetFriction(k.footFriction);
+
+  // The hip cap joins the thighs on the pelvis; the shoulder outline rounds the first arm.
+  {
+    GameObject* cap = scene.CreateGameObject("HipCap", pelvis->transform());
+    cap->transform()->SetLocalPosition(Vec3{0, hip - (hip + waist) / 2, 0});
+    auto* sr = cap->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Circle(k.hipCapDiameter);
+    sr->color = kBodyColor;
+    sr->sortingOrder = k.bodyOrder + 1;
+    sprites->body[kHip] = sr;
+    b.Outline(arm1->transform(), Sprite::Circle(k.armWidth + 4 * k.outline), 10,
+              {0, k.upperArmBone * 0.5f});
+  }
+
+  const auto& pd = kPlayerDirection;
+  HingeJoint2D* corp = Hinge(chest, pelvis, {0, waist}, true, -pd.torsoLimitStanding, pd.torsoLimitStanding);
+  Hinge(head, chest, {0, neck}, true, -k.neckLimit, k.neckLimit);
+  Hinge(arm1, chest, {0, shoulder}, false, 0, 0);
+  Hinge(arm2, chest, {0, shoulder}, false, 0, 0);
+  Hinge(hand1, arm1, {0, elbow}, true, k.elbowMin, k.elbowMax);
+  Hinge(hand2, arm2, {0, elbow}, true, k.elbowMin, k.elbowMax);
+  HingeJoint2D* hip1 = Hinge(thigh1, pelvis, {0, hip}, true, -pd.hipLimitStanding, pd.hipLimitStanding);
+  HingeJoint2D* hip2 = Hinge(thigh2, pelvis, {0, hip}, true, -pd.hipLimitStanding, pd.hipLimitStanding);
+  const auto& kj = kJambe;
+  Hinge(shin1, thigh1, {0, knee}, true, -kj.kneeRest, 0);
+  Hinge(shin2, thigh2, {0, knee}, true, 0, kj.kneeRest);
+
+  // Balance on both torso parts.
+  auto* eqChest = chest->gameObject()->AddComponent<Equilibre>();
+  auto* eqPelvis = pelvis->gameObject()->AddComponent<Equilibre>();
+  for (Equilibre* e : {eqChest, eqPelvis}) e->revSpeed = k.balanceRevSpeed;
+
+  auto* player = fighter->AddComponent<PlayerDirection>();
+
+  // Legs in opposite phases.
+  auto* leg1 = thigh1->gameObject()->AddComponent<Jambe>();
+  auto* leg2 = thigh2->gameObject()->AddComponent<Jambe>();
+  leg1->jambe2 = thigh2->gameObject();
+  leg2->jambe2 = thigh1->gameObject();
+  leg1->pied = shin1->gameObject();
+  leg2->pied = shin2->gameObject();
+  leg1->state = 1;
+  leg2->state = 2;
+  for (Jambe* l : {leg1, leg2}) {
+    l->BrasMove = player;
+    l->revSpeed = k.legRevSpeed;
+  }
+  leg1->rb = thigh1;
+  leg2->rb = thigh2;
+
+  auto* foot1 = shin1->gameObject()->AddComponent<Pied>();
+  auto* foot2 = shin2->gameObject()->AddComponent<Pied>();
+  for (Pied* f : {foot1, foot2}) {
+    f->rg = pelvis;
+    f->puissanceJump = k.puissanceJump;
+    f->DirectionJoueur = player;
+  }
+
+  for (Rigidbody2D* r : {chest, head}) {
+    auto* s = r->gameObject()->AddComponent<securl>();
+    s->player = fighter;
+    s->playdir = player;
+  }
+  auto* regroup = chest->gameObject()->AddComponent<Regroup>();
+  regroup->corps = chest;
+
+  player->speed = k.speed;
+  player->rb = hand1;
+  player->RelativeCorpsPoint = chest;
+  player->pieds = {foot1, foot2};
+  player->jambes = {leg1, leg2};
+  player->corps = {eqChest, eqPelvis};
+  player->tete = head;
+  player->corpsR = chest;
+  player->PiedsR = {shin1, shin2};
+  player->mainsR = {hand1, hand2};
+  player->BrasR = {arm1, arm2};
+  player->JambesR = {thigh1, thigh2};
+  player->rb2 = chest;
+  player->corp = corp;
+  player->jambesJ1 = hip1;
+  player->jambesJ2 = hip2;
+  player->AvanceCorps = pelvis;
+  fighter->AddComponent<Human>();
+
+  // Energy-shield bubble: a unit circle scaled up, left where it rose.
+  GameObject* shield = scene.CreateGameObject("Shield", root);
+  shield->SetLayer(Layers::kWeapon[0]);
+  shield->transform()->SetLocalScale(Vec3{k.shieldBaseScale, k.shieldBaseScale, k.shieldBaseScale});
+  shield->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+  {
+    auto* sr = shield->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Circle(1);
+    sr->color = Color{0.5f, 0.85f, 1, 0.35f};
+    sr->sortingOrder = k.bodyOrder + 5;
+  }
+  auto* des = shield->AddComponent<DestroyInTime>();
+  des->timeToDesactive = k.shieldLife;
+  auto* bubble = shield->AddComponent<BouclierAbility>();
+  bubble->growFactor = k.shieldGrow;
+  bubble->sizeMax = k.shieldSizeMax;
+  shield->SetActive(false);
+
+  // Charge bar under the fighter.
+  GameObject* bar = scene.CreateGameObject("SkillBar", pelvis->transform());
+  bar->transform()->SetLocalPosition(Vec3{0, -k.barDrop, 0});
+  bar->transform()->SetLocalScale(Vec3{0, kPlayerAbility.barHeight, 1});
+  auto* barSprite = bar->AddComponent<SpriteRenderer>();
+  barSprite->sprite = Sprite::Box(k.barLength, k.barThickness);
+  barSprite->color = Color{1, 1, 1, 0};
+  barSprite->sortingOrder = k.bodyOrder + 2;
+
+  auto* jump = fighter->AddComponent<PlayerAbility>();
+  jump->playDir = player;
+  jump->skillBar = bar->transform();
+  jump->skillInt = barSprite;
+  jump->Shield = shield;
+  return fighter;
+}
+
+void ApplyFighterLayerMatrix() {
+  for (int t = 0; t < 4; ++t) {
+    const int body = Layers::kBody[static_cast<size_t>(t)];
+    Physics2D::IgnoreLayerCollision(body, body);
+    Physics2D::IgnoreLayerCollision(body, Layers::kWeapon[static_cast<size_t>(t)]);
+    Physics2D::IgnoreLayerCollision(body, Layers::kWeaponAbility[static_cast<size_t>(t)]);
+  }
+}
+
+static const bool kReg = eng::RegisterPrefab(kFighterPrefab, [](Scene& s) { return BuildFighter(s); });
+
+}  // namespace game
