@@ -18,6 +18,7 @@
 #include "match/PlayerAbility.h"
 #include "match/PlayerDirection.h"
 #include "match/Regroup.h"
+#include "match/humCont.h"
 #include "match/securl.h"
 
 namespace game {
@@ -278,6 +279,9 @@ GameObject* BuildFighter(Scene& scene) {
   player->jambesJ2 = hip2;
   player->AvanceCorps = pelvis;
   fighter->AddComponent<Human>();
+  auto* person = fighter->AddComponent<humCont>();
+  person->playDir = player;
+  person->SetEnabled(false);  // the fighter set-up enables the person or the bot control
 
   // Energy-shield bubble: a unit circle scaled up, left where it rose.
   GameObject* shield = scene.CreateGameObject("Shield", root);
