@@ -1,9 +1,6 @@
 #include "match/PlayerAbility.h"
 
-#if __has_include("engine/audio/AudioSource.h")
 #include "engine/audio/AudioSource.h"
-#define FIGHTER_HAS_AUDIO 1
-#endif
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/ABILITY_CLASS.h"
@@ -23,10 +20,8 @@ void PlayerAbility::Start() {
   }
   JUMP_TIME = GameManag ? GameManag->jumpTime : 30.f;
   JUMP_FORCE = GameManag ? GameManag->jumpForce : 175.f;
-#ifdef FIGHTER_HAS_AUDIO
   if (!source)
     if (GameObject* s = Find(kSharedSoundObject)) source = s->GetComponent<AudioSource>();
-#endif
 }
 
 void PlayerAbility::SetBar(float fill) {
@@ -35,11 +30,7 @@ void PlayerAbility::SetBar(float fill) {
 }
 
 void PlayerAbility::Play(const AudioClip* clip) {
-#ifdef FIGHTER_HAS_AUDIO
   if (source && clip) source->PlayOneShot(clip, kPlayerAbility.soundVolume);
-#else
-  (void)clip;
-#endif
 }
 
 void PlayerAbility::FixedUpdate() {

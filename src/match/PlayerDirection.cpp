@@ -1,9 +1,6 @@
 #include "match/PlayerDirection.h"
 
-#if __has_include("engine/audio/AudioSource.h")
 #include "engine/audio/AudioSource.h"
-#define FIGHTER_HAS_AUDIO 1
-#endif
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/ABILITY_CLASS.h"
@@ -22,10 +19,8 @@ void PlayerDirection::Awake() {
 void PlayerDirection::Start() {
   PauseCherche = 1;
   ability = 1;
-#ifdef FIGHTER_HAS_AUDIO
   if (!source)
     if (GameObject* s = Find(kSharedSoundObject)) source = s->GetComponent<AudioSource>();
-#endif
   if (AiMaster) AI = true;
 }
 

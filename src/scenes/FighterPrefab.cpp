@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -315,6 +316,8 @@ GameObject* BuildFighter(Scene& scene) {
   jump->skillBar = bar->transform();
   jump->skillInt = barSprite;
   jump->Shield = shield;
+  jump->PowerJump = ClipLibrary::Get("jump");
+  jump->PowerBlock = ClipLibrary::Get("whoosh");
   return fighter;
 }
 
