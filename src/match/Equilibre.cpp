@@ -20,8 +20,10 @@ void Equilibre::Start() {
 void Equilibre::FixedUpdate() {
   if (!rb2D) return;
   // The correction measured last step is applied now.
-  if (stun < 1)
-    rb2D->MoveRotation(rb2D->rotation() + revSpeed * Time::fixedDeltaTime());
+  if (stun < 1) {
+    const float turn = Mathf::Clamp(revSpeed * Time::fixedDeltaTime(), -kEquilibre.maxTurnStep, kEquilibre.maxTurnStep);
+    rb2D->MoveRotation(rb2D->rotation() + turn);
+  }
   else
     stun = (stun - 1) / kEquilibre.stunDecay;
   float lean = Mathf::WrapAngle(rb2D->rotation());
