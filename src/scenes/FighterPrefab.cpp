@@ -47,7 +47,7 @@ struct FighterTuning {
   float chestMass = 5.f;
   float pelvisMass = 4.f;
   float upperArmMass = 1.f;
-  float handMass = 1.f;
+  float handMass = 0.2f;
   float thighMass = 1.5f;
   float shinMass = 1.5f;
   // Hinge limits at rest, degrees.
@@ -57,7 +57,7 @@ struct FighterTuning {
   float footFriction = 0.9f;
   float bodyFriction = 0.4f;
   // Control.
-  float speed = 18.f;            // units/s of the stick-driven hand
+  float speed = 20.f;            // units/s of the stick-driven hand
   float legRevSpeed = 400.f;     // deg/s of the leg swing
   float puissanceJump = 0.f;     // units/s added to the feet's ground push
   float balanceRevSpeed = 50.f;  // deg/s, first step only

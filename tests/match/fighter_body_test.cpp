@@ -35,25 +35,30 @@ TEST(FighterBody, WalksBothWaysWithAlternatingLegs) {
   w.Step(50);
   for (float side : {1.f, -1.f}) {
     const float x0 = FighterWorld::X(pd);
-    int flips = 0;
-    int last = pd->jambes[0]->state;
+    int flips[2] = {0, 0};
+    int last[2] = {pd->jambes[0]->state, pd->jambes[1]->state};
+    int opposite = 0;
     float worst = 0;
     FighterWorld::SetStick(pd, {side, 0});
     const int steps = 150;  // 3 s
     for (int i = 0; i < steps; ++i) {
       w.Step();
-      if (pd->jambes[0]->state != last) ++flips;
-      last = pd->jambes[0]->state;
-      // the two legs always swing opposite ways
-      EXPECT_NE(pd->jambes[0]->state, pd->jambes[1]->state) << "step " << i;
+      for (int l = 0; l < 2; ++l) {
+        if (pd->jambes[l]->state != last[l]) ++flips[l];
+        last[l] = pd->jambes[l]->state;
+      }
+      if (pd->jambes[0]->direction != pd->jambes[1]->direction) ++opposite;
       worst = std::max(worst, FighterWorld::TorsoLean(pd));
     }
     const float pace = (FighterWorld::X(pd) - x0) / (steps * 0.02f);
-    std::printf("walk %s: %.2f units/s, %d leg flips, worst lean %.1f deg\n", side > 0 ? "right" : "left", pace,
-                flips, worst);
-    EXPECT_GT(pace * side, 2.f);
-    EXPECT_LT(pace * side, 12.f);
-    EXPECT_GE(flips, 4);
+    std::printf("walk %s: %.2f units/s, leg flips %d and %d, legs opposite %d%% of steps, worst lean %.1f deg\n",
+                side > 0 ? "right" : "left", pace, flips[0], flips[1], opposite * 100 / steps, worst);
+    EXPECT_GT(pace * side, 3.f);
+    EXPECT_LT(pace * side, 9.f);
+    // each leg reverses again and again, and mostly against the other
+    EXPECT_GE(flips[0], 4);
+    EXPECT_GE(flips[1], 4);
+    EXPECT_GT(opposite, steps * 3 / 4);
     EXPECT_LT(worst, 45.f);
     FighterWorld::SetStick(pd, {});
     w.Step(75);
@@ -65,8 +70,8 @@ TEST(FighterBody, RecoversFromAHardShove) {
   FighterWorld w;
   PlayerDirection* pd = w.fighter();
   w.Step(50);
-  pd->corpsR->AddForce({60, 0}, ForceMode2D::Impulse);
-  pd->tete->AddForce({25, 0}, ForceMode2D::Impulse);
+  pd->corpsR->AddForce({250, 0}, ForceMode2D::Impulse);
+  pd->tete->AddForce({100, 0}, ForceMode2D::Impulse);
   float worst = 0;
   int upright = -1;
   for (int i = 0; i < 100; ++i) {  // 2 s

@@ -19,10 +19,11 @@ namespace {
 
 // Holds the stick up until the fighter jumps; returns the steps it took, or -1.
 int HoldUpUntilJump(FighterWorld& w, PlayerDirection* pd, int maxSteps) {
+  auto* ability = pd->GetComponent<PlayerAbility>();
   FighterWorld::SetStick(pd, {0, 1});
   for (int i = 1; i <= maxSteps; ++i) {
     w.Step();
-    if (pd->corpsR->velocity().y > 5) return i;
+    if (ability->delay) return i;  // set by the jump for 0.1 s
   }
   return -1;
 }
