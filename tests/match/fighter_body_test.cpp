@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/Equilibre.h"
 #include "match/Jambe.h"
@@ -100,4 +101,59 @@ TEST(FighterBody, BalanceTurnsBackTheShortWay) {
       {-190, -4980.98f},
   };
   for (const Case& c : cases) EXPECT_NEAR(Equilibre::CorrectionFor(c.lean), c.expected, 0.1f) << c.lean;
+}
+
+TEST(FighterBody, ExtraFallForceGrowsWhileAirborne) {
+  for (bool gravity : {true, false}) {
+    testsupport::FighterWorldOptions o;
+    o.spawnY = 200;  // far above the floor: no foot contact for a long while
+    o.gravity = gravity;
+    FighterWorld w(o);
+    PlayerDirection* pd = w.fighter();
+    w.Step(10);
+    EXPECT_EQ(pd->DirectionHaut, 0.f);
+    // 0.3 more each airborne step, from nothing for a fighter that never touched the ground
+    EXPECT_NEAR(pd->GravityForce, gravity ? 3.f : 0.f, 1e-4f);
+    // a foot contact change starts the ground timer: 1 for 100 steps, the ground force back
+    pd->ColTime = 100;
+    w.Step(1);
+    EXPECT_EQ(pd->DirectionHaut, 1.f);
+    EXPECT_NEAR(pd->GravityForce, gravity ? 9.81f : 0.f, 1e-4f);
+    w.Step(99);
+    EXPECT_EQ(pd->DirectionHaut, 1.f);
+    w.Step(1);
+    EXPECT_EQ(pd->DirectionHaut, 0.f);
+    w.Step(1);
+    EXPECT_NEAR(pd->GravityForce, gravity ? 10.11f : 0.f, 1e-4f);
+  }
+}
+
+TEST(FighterBody, StickSetsTheKneeRange) {
+  FighterWorld w;
+  PlayerDirection* pd = w.fighter();
+  w.Step(5);
+  struct Case {
+    float x;
+    float lo1, hi1, lo2, hi2;  // knee limits of the first leg (phase 1) and the second (phase 2)
+  } cases[] = {
+      {0.5f, 0, 90, 0, 90},     // pushed right: knees bend forward
+      {-0.5f, -90, 0, -90, 0},  // pushed left
+      {0.05f, -90, 0, -90, 0},  // barely off-centre counts as left
+      {0, -40, 0, 0, 40},       // released: each leg's rest range
+  };
+  Jambe* leg1 = pd->jambes[0];
+  Jambe* leg2 = pd->jambes[1];
+  for (const Case& c : cases) {
+    leg1->state = 1;
+    leg2->state = 2;
+    pd->direction = {c.x, 0};
+    leg1->FixedUpdate();
+    leg2->FixedUpdate();
+    auto l1 = leg1->pied->GetComponent<HingeJoint2D>()->limits();
+    auto l2 = leg2->pied->GetComponent<HingeJoint2D>()->limits();
+    EXPECT_EQ(l1.min, c.lo1) << c.x;
+    EXPECT_EQ(l1.max, c.hi1) << c.x;
+    EXPECT_EQ(l2.min, c.lo2) << c.x;
+    EXPECT_EQ(l2.max, c.hi2) << c.x;
+  }
 }

@@ -131,7 +131,46 @@ TEST(FighterMoves, EnergyShieldRisesInsteadOfDropping) {
   auto* bubble = ability->Shield->GetComponent<BouclierAbility>();
   EXPECT_TRUE(bubble->reachMaxSize);
   EXPECT_GT(ability->Shield->transform()->localScale().x, 4.f);
-  w.Step(200);
-  EXPECT_FALSE(ability->Shield->activeSelf());  // its life ran out
+  // Raised after more than 100 steps down: a life of trunc(140 / 1.4) steps.
+  int life = 30;  // steps it has been up, counting the one that takes it down
+  while (ability->Shield->activeSelf() && life < 300) {
+    w.Step();
+    ++life;
+  }
+  EXPECT_EQ(life, 100);
   EXPECT_LT(FighterWorld::TorsoLean(pd), 15.f);
+}
+
+TEST(FighterMoves, StickThresholdsOfTheCharges) {
+  FighterWorldOptions o;
+  o.energyShield = true;
+  FighterWorld w(o);
+  PlayerDirection* pd = w.fighter();
+  auto* ability = pd->GetComponent<PlayerAbility>();
+  w.Step(200);
+  struct Case {
+    float y;
+    bool jumpCharges, shieldCharges;
+  } cases[] = {
+      {0.7f, false, false},    // exactly 0.7: both reset
+      {0.71f, true, false},    // the jump charges
+      {-0.8f, false, false},   // exactly -0.8: both reset
+      {-0.81f, false, true},   // the shield charges
+  };
+  for (const Case& c : cases) {
+    ability->jumpTime = 0;
+    ability->shieldTime = 0;
+    ability->stop = true;
+    pd->ColTime = 90;
+    pd->direction = {0, c.y};
+    ability->FixedUpdate();
+    EXPECT_EQ(ability->jumpTime > 0, c.jumpCharges) << c.y;
+    EXPECT_EQ(ability->shieldTime > 0, c.shieldCharges) << c.y;
+  }
+  // Long after the last foot contact change the jump does not start charging.
+  ability->jumpTime = 0;
+  pd->ColTime = 25;
+  pd->direction = {0, 1};
+  ability->FixedUpdate();
+  EXPECT_EQ(ability->jumpTime, 0.f);
 }

@@ -36,7 +36,7 @@ FighterWorld::FighterWorld(FighterWorldOptions o) : engine_(std::make_unique<Eng
     manager_->jumpForce = 175;
   }
   for (int i = 0; i < o.fighters; ++i) {
-    GameObject* f = Instantiate(game::kFighterPrefab, Vec3{o.spacing * static_cast<float>(i), 0, 0});
+    GameObject* f = Instantiate(game::kFighterPrefab, Vec3{o.spacing * static_cast<float>(i), o.spawnY, 0});
     fighters_.push_back(f->GetComponent<PlayerDirection>());
   }
 }

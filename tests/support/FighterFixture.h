@@ -24,6 +24,7 @@ struct FighterWorldOptions {
   bool gameManager = true;   // a persistent state with default settings
   bool energyShield = false;
   bool gravity = true;
+  float spawnY = 0;          // feet height of the fighters
 };
 
 class FighterWorld {
