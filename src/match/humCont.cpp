@@ -1,6 +1,5 @@
 #include "match/humCont.h"
 
-#include "match/CharHP.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/TouchStick.h"
@@ -41,7 +40,7 @@ void humCont::Init() {
     numHumanJoueur = 0;
     // The living fighters of the match, as registered at this moment.
     for (PlayerDirection* pd : FindObjectsOfType<PlayerDirection>())
-      if (pd->Type == 0 && !(pd->CharData && pd->CharData->death)) ++numHumanJoueur;
+      if (pd->Type == 0) ++numHumanJoueur;
   }
   bool left;
   if (PlayerOneOrTwo) {
@@ -81,6 +80,9 @@ void humCont::Write(Vec2 v, bool touching) {
   if (playDir->directionJoy != Vec2{}) playDir->dirPower = playDir->direction;
 }
 
+// Health lands with the health component; until then a fighter never reads as dead here.
+bool humCont::FighterDead() const { return false; }
+
 void humCont::Update() {
   if (!playDir) return;
   TouchStick* stick;
@@ -96,7 +98,7 @@ void humCont::Update() {
 
   const bool survival = GameManag && GameManag->Survival;
   const int mode = GameManag ? GameManag->Mode : 0;
-  if (CharData && CharData->Hp < 0 && !survival && mode != -1) {
+  if (FighterDead() && !survival && mode != -1) {
     if (JoystickInput) JoystickInput->SetActive(false);
     Write({}, playDir->JoystickTouch);
   }

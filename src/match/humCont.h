@@ -48,6 +48,7 @@ class humCont : public Component {
  private:
   void Write(Vec2 v, bool touching);
   bool singleLeftHanded() const;
+  bool FighterDead() const;
 };
 
 }  // namespace game

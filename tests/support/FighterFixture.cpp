@@ -4,6 +4,9 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "scenes/FighterPrefab.h"
@@ -13,7 +16,17 @@ namespace testsupport {
 using namespace eng;
 using game::PlayerDirection;
 
-FighterWorld::FighterWorld(FighterWorldOptions o) : engine_(std::make_unique<Engine>()) {
+namespace {
+// The persistent state reads defaults from nothing on disk, and writes nothing there.
+std::unique_ptr<Engine> FreshEngine() {
+  DataFolder::SetMemoryOnly();
+  Prefs::ResetForTests();
+  SaveFile::ResetForTests();
+  return std::make_unique<Engine>();
+}
+}  // namespace
+
+FighterWorld::FighterWorld(FighterWorldOptions o) : engine_(FreshEngine()) {
   Scene& scene = engine_->scene();
   game::ApplyFighterLayerMatrix();
   scene.BeginBuild();
