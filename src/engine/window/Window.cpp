@@ -205,6 +205,7 @@ int RunWindowed(const WindowOptions& opt) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
+  SDL_SetWindowMinimumSize(loop.window, 320, 180);
   // Vsync paces the loop where the driver has it; the software renderer is the fallback.
   loop.renderer = SDL_CreateRenderer(loop.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!loop.renderer) loop.renderer = SDL_CreateRenderer(loop.window, -1, SDL_RENDERER_SOFTWARE);
