@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -82,16 +83,15 @@ Bounds2D Collider2D::bounds() const {
     return {p, p};
   }
   b2AABB box;
-  bool first = true;
+  box.lowerBound.Set(FLT_MAX, FLT_MAX);
+  box.upperBound.Set(-FLT_MAX, -FLT_MAX);
   const b2Transform& xf = host_->GetTransform();
   for (b2Fixture* f : fixtures_) {
     const b2Shape* s = f->GetShape();
     for (int i = 0; i < s->GetChildCount(); ++i) {
-      b2AABB a;
+      b2AABB a{};
       s->ComputeAABB(&a, xf, i);
-      if (first) box = a;
-      else box.Combine(a);
-      first = false;
+      box.Combine(a);
     }
   }
   return {FromB2(box.lowerBound), FromB2(box.upperBound)};

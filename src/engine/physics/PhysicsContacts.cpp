@@ -230,6 +230,8 @@ void PhysicsWorld::DeliverEvent(int kind, Collider2D* a, Collider2D* b, bool tri
 
 void PhysicsWorld::DeliverSide(int kind, bool trigger, Collider2D* own, Collider2D* other, uint32_t firstPoint,
                                uint32_t count, bool ownIsA, Vec2 relVel) {
+  // Physics components ignore contacts: skip sides that have nothing else.
+  if (!HasReceivers(own)) return;
   GameObject* go = own->gameObject();
   Rigidbody2D* rb = own->rb_.get();
   GameObject* bgo = rb ? rb->gameObject() : nullptr;
