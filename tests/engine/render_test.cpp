@@ -294,6 +294,13 @@ TEST(Render, ParticlesPlayStopAndReplayTheSame) {
     go->SetActive(true);
     e.StepOnce();
     EXPECT_TRUE(ps->isPlaying());
+    // An absurd rate is held to maxParticles.
+    auto* flood = e.scene().CreateGameObject("flood")->AddComponent<ParticleSystem>();
+    flood->rateOverTime = INFINITY;
+    flood->maxParticles = 50;
+    e.StepOnce();
+    e.StepOnce();
+    EXPECT_EQ(flood->particleCount(), 50);
   };
   std::vector<Vec2> a, b;
   run(a);

@@ -96,7 +96,8 @@ void ParticleSystem::Simulate(double, float dt) {
   if (emitting_) {
     cycleTime_ += dt;
     emitAccum_ += std::max(0.f, rateOverTime) * dt;
-    int n = static_cast<int>(emitAccum_);
+    if (!std::isfinite(emitAccum_)) emitAccum_ = float(std::max(0, maxParticles));
+    int n = static_cast<int>(std::min(emitAccum_, float(std::max(0, maxParticles))));
     emitAccum_ -= float(n);
     Emit(n);
     if (cycleTime_ >= duration) {
