@@ -7,7 +7,7 @@
 
 namespace eng {
 class AudioSource;
-class AudioClip;
+struct AudioClip;
 class Text;
 }  // namespace eng
 
