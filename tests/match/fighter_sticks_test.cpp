@@ -9,6 +9,7 @@
 #include "match/TouchStick.h"
 #include "match/humCont.h"
 #include "scenes/StickLayerPrefab.h"
+#include "support/FighterFixture.h"
 
 using namespace game;
 
@@ -135,4 +136,35 @@ TEST(FighterSticks, StickChoiceByPersonsAndHand) {
   in.Down(1, StickWorld::Centre(w.left) + Vec2{-w.left->size().x / 8, 0});
   w.Step();
   EXPECT_NEAR(w.fighters[0]->direction.x, -1.f, 1e-5f);
+}
+
+TEST(FighterSticks, APersonWalksTheFighterWithTheMouse) {
+  testsupport::FighterWorld w;
+  EventSystem::Get();
+  PlayerDirection* pd = w.fighter();
+  pd->Type = 0;
+  auto* person = pd->GetComponent<humCont>();
+  Instantiate(kStickLayerPrefab);
+  person->SetEnabled(true);
+  w.Step(5);
+  RightJoystick* stick = person->rightJoystick;
+  ASSERT_NE(stick, nullptr);
+  ASSERT_EQ(person->JoystickInput, stick->gameObject());
+  const float x0 = testsupport::FighterWorld::X(pd);
+  // The mouse comes down on the right half: the stick comes under it; then it drags right.
+  ScriptedInput in;
+  const Vec2 at{1000, 200};
+  in.MouseDown(at);
+  w.Step();
+  for (int i = 1; i <= 5; ++i) {
+    in.MouseMove(at + Vec2{12.f * static_cast<float>(i), 0});
+    w.Step();
+  }
+  w.Step(100);
+  EXPECT_GT(testsupport::FighterWorld::X(pd) - x0, 3.f);
+  EXPECT_NEAR(pd->direction.x, 1.f, 1e-4f);
+  in.MouseUp(at + Vec2{60, 0});
+  w.Step();
+  EXPECT_EQ(pd->direction, Vec2{});
+  EXPECT_FALSE(pd->JoystickTouch);
 }
