@@ -245,7 +245,9 @@ void PhysicsWorld::Attach(Collider2D* c, Rigidbody2D* rb) {
 void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
   if (world_->IsLocked()) return;
   GameObject* go = c->gameObject();
-  if (force || c->seenRbGen_ != rbGen_ || (c->rb_.get() == nullptr && c->host_ != static_)) {
+  // A moved transform may also have a new parent, hence maybe another body above it.
+  bool moved = go->transform()->version() != c->seenVersion_;
+  if (force || moved || c->seenRbGen_ != rbGen_ || (c->rb_.get() == nullptr && c->host_ != static_)) {
     c->seenRbGen_ = rbGen_;
     Rigidbody2D* want = go->GetComponentInParent<Rigidbody2D>();
     if (want != c->rb_.get() || c->host_ == nullptr) {
