@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,10 @@ class AnimationCurve {
   static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
   float Evaluate(float t) const;
   void AddKey(Keyframe k);
+  /// Changes the value of key `i` (ignored when out of range).
+  void SetValue(size_t i, float value) {
+    if (i < keys_.size()) keys_[i].value = value;
+  }
   const std::vector<Keyframe>& keys() const { return keys_; }
 
  private:
