@@ -11,6 +11,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/BouclierAbility.h"
+#include "match/CharHP.h"
+#include "match/TournateState.h"
+#include "match/TraverseCol.h"
+#include "match/barre.h"
+#include "match/congelation.h"
 #include "match/DestroyInTime.h"
 #include "match/Equilibre.h"
 #include "match/FighterMarkers.h"
@@ -66,6 +71,11 @@ struct FighterTuning {
   float shieldGrow = 0.25f;      // scale per step
   float shieldSizeMax = 6.f;
   int shieldLife = 140;          // steps
+  // Health bar above the head: a strip of the bar's own width, scaled down.
+  float healthBarRise = 1.55f;   // units above the chest's centre
+  float healthBarScale = 0.25f;
+  float healthStripWidth = 4.92f;  // the bar's geometry: its strip shrinks towards its right end
+  float healthStripHeight = 0.7f;
   // Charge bar, units below the pelvis.
   float barDrop = 1.9f;
   float barLength = 0.6f;
@@ -311,6 +321,46 @@ GameObject* BuildFighter(Scene& scene) {
   barSprite->color = Color{1, 1, 1, 0};
   barSprite->sortingOrder = k.bodyOrder + 2;
 
+  // Health, its bar and the status effects.
+  auto* hp = fighter->AddComponent<CharHP>();
+  player->CharData = hp;
+  hp->playerData = player;
+  hp->corps = chest;
+  hp->allRb = {pelvis, chest, head, arm1, hand1, arm2, hand2, thigh1, shin1, thigh2, shin2};
+  hp->bout = shield;
+  {
+    GameObject* holder = scene.CreateGameObject("HealthBar", chest->transform());
+    holder->transform()->SetLocalPosition(Vec3{0, k.healthBarRise, 0});
+    holder->transform()->SetLocalScale(Vec3{k.healthBarScale, k.healthBarScale, 1});
+    auto* back = holder->AddComponent<SpriteRenderer>();
+    back->sprite = Sprite::Box(k.healthStripWidth + 0.3f, k.healthStripHeight + 0.3f);
+    back->color = Color{0, 0, 0, 0.6f};
+    back->sortingOrder = k.bodyOrder + 3;
+    GameObject* stripGo = scene.CreateGameObject("Strip", holder->transform());
+    auto* strip = stripGo->AddComponent<SpriteRenderer>();
+    strip->sprite = Sprite::Box(k.healthStripWidth, k.healthStripHeight);
+    strip->color = Color{0.2f, 0.9f, 0.3f, 1};
+    strip->sortingOrder = k.bodyOrder + 4;
+    auto* bar = stripGo->AddComponent<barre>();
+    bar->hp = hp;
+    bar->bar = {strip, back};
+    hp->barreHp = bar;
+  }
+  auto* spin = fighter->AddComponent<TournateState>();
+  spin->Corps1 = chest;
+  spin->Corps2 = pelvis;
+  spin->Equil1 = eqChest;
+  spin->Equil2 = eqPelvis;
+  hp->stunTurn = spin;
+  auto* freeze = fighter->AddComponent<congelation>();
+  freeze->charData = hp;
+  hp->congel = freeze;
+  for (Rigidbody2D* r : hp->allRb) {
+    auto* guard = r->gameObject()->AddComponent<TraverseCol>();
+    guard->equil1 = eqChest;
+    guard->equil2 = eqPelvis;
+  }
+
   auto* jump = fighter->AddComponent<PlayerAbility>();
   jump->playDir = player;
   jump->skillBar = bar->transform();
@@ -318,6 +368,8 @@ GameObject* BuildFighter(Scene& scene) {
   jump->Shield = shield;
   jump->PowerJump = ClipLibrary::Get("jump");
   jump->PowerBlock = ClipLibrary::Get("whoosh");
+  // What a stun and the death switch off: the fighter's own moves.
+  hp->scriptRemove = {player, jump, eqChest, eqPelvis, leg1, leg2, foot1, foot2};
   return fighter;
 }
 
