@@ -1,5 +1,6 @@
 #include "match/humCont.h"
 
+#include "match/CharHP.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/TouchStick.h"
@@ -18,6 +19,7 @@ std::vector<Color> DefaultStickColors() {
 void humCont::Start() {
   if (GameObject* m = Find(GameManager::kObjectName)) GameManag = m->GetComponent<GameManager>();
   if (!GameManag) GameManag = GameManager::instance.get();
+  if (!CharData && playDir) CharData = playDir->CharData;
   // The scene's stick layer, when the template did not name the sticks.
   if (!leftJoystick) leftJoystick = FindObjectOfType<LeftJoystick>(true);
   if (!rightJoystick) rightJoystick = FindObjectOfType<RightJoystick>(true);
@@ -40,7 +42,7 @@ void humCont::Init() {
     numHumanJoueur = 0;
     // The living fighters of the match, as registered at this moment.
     for (PlayerDirection* pd : FindObjectsOfType<PlayerDirection>())
-      if (pd->Type == 0) ++numHumanJoueur;
+      if (pd->Type == 0 && !(pd->CharData && pd->CharData->death)) ++numHumanJoueur;
   }
   bool left;
   if (PlayerOneOrTwo) {
@@ -80,8 +82,7 @@ void humCont::Write(Vec2 v, bool touching) {
   if (playDir->directionJoy != Vec2{}) playDir->dirPower = playDir->direction;
 }
 
-// Health lands with the health component; until then a fighter never reads as dead here.
-bool humCont::FighterDead() const { return false; }
+bool humCont::FighterDead() const { return CharData && CharData->Hp < 0; }
 
 void humCont::Update() {
   if (!playDir) return;

@@ -6,6 +6,7 @@
 
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "match/CharHP.h"
 #include "match/Equilibre.h"
 #include "match/Jambe.h"
 #include "match/PlayerDirection.h"
@@ -156,4 +157,21 @@ TEST(FighterBody, StickSetsTheKneeRange) {
     EXPECT_EQ(l2.min, c.lo2) << c.x;
     EXPECT_EQ(l2.max, c.hi2) << c.x;
   }
+}
+
+TEST(FighterBody, StandsUpAgainAfterAStun) {
+  FighterWorld w;
+  PlayerDirection* pd = w.fighter();
+  w.Step(50);
+  pd->CharData->stunAct(1.5f);
+  pd->corpsR->AddForce({120, 0}, ForceMode2D::Impulse);
+  w.Step(60);
+  const float limp = FighterWorld::TorsoHeight(pd);
+  EXPECT_FALSE(pd->isActiveAndEnabled());  // its moves are off meanwhile
+  w.Step(165);  // the stun ends after 15 of these
+  std::printf("stun: torso height while stunned %.2f, 3 s after it %.2f, lean %.1f deg\n", limp,
+              FighterWorld::TorsoHeight(pd), FighterWorld::TorsoLean(pd));
+  EXPECT_TRUE(pd->isActiveAndEnabled());
+  EXPECT_LT(FighterWorld::TorsoLean(pd), 15.f);
+  EXPECT_GT(FighterWorld::TorsoHeight(pd), 1.5f);
 }

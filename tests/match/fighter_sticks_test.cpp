@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "match/CharHP.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/TouchStick.h"
@@ -167,4 +168,18 @@ TEST(FighterSticks, APersonWalksTheFighterWithTheMouse) {
   w.Step();
   EXPECT_EQ(pd->direction, Vec2{});
   EXPECT_FALSE(pd->JoystickTouch);
+
+  // Dead while steering: the stick is hidden and the fighter no longer steered, the aim kept.
+  in.MouseDown(at + Vec2{0, 1});
+  w.Step();
+  for (int i = 1; i <= 3; ++i) {
+    in.MouseMove(at + Vec2{0, 1 + 20.f * static_cast<float>(i)});
+    w.Step();
+  }
+  EXPECT_NEAR(pd->direction.y, 1.f, 1e-4f);
+  pd->CharData->ApplyDamage(20);
+  w.Step();
+  EXPECT_FALSE(stick->gameObject()->activeSelf());
+  EXPECT_EQ(pd->direction, Vec2{});
+  EXPECT_NEAR(pd->dirPower.y, 1.f, 1e-4f);
 }
