@@ -290,3 +290,24 @@ TEST_F(PhysicsTest, InactiveObjectLeavesTheSimulation) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, NonFiniteTransformsStayOutOfBox2D) {
+  GameObject* a = Crate({0, 0});
+  GameObject* w = Wall({5, 0}, {1, 1});
+  // a broken transform: the body stays where it was, the static shape goes
+  a->transform()->SetPosition(Vec3{NAN, 0, 0});
+  w->transform()->SetLocalScale({INFINITY, 1, 1});
+  Step(3);
+  EXPECT_TRUE(IsFinite(a->GetComponent<Rigidbody2D>()->position()));
+  EXPECT_FALSE(w->GetComponent<Collider2D>()->inWorld());
+  // repaired: back in the world
+  a->transform()->SetPosition(Vec2{1, 1});
+  w->transform()->SetLocalScale({1, 1, 1});
+  Step();
+  EXPECT_NEAR(a->GetComponent<Rigidbody2D>()->position().x, 1, 1e-4f);
+  EXPECT_TRUE(w->GetComponent<Collider2D>()->inWorld());
+}
+
+}  // namespace physics_test

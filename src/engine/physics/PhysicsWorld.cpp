@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -129,11 +130,12 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+  EraseValue(impl_->moved, rb);
+  rb->queuedMove_ = false;
   if (!rb->registered_) return;
   rb->registered_ = false;
   auto& v = impl_->bodies;
   v.erase(std::remove_if(v.begin(), v.end(), [rb](const Impl::BodyEntry& e) { return e.rb == rb; }), v.end());
-  EraseValue(impl_->moved, rb);
 }
 
 void PhysicsWorld::OnBodyDestroyed(Rigidbody2D* rb) {
@@ -304,6 +306,10 @@ void PhysicsWorld::RebuildShapes(Collider2D* c) {
   c->builtPos_ = FromB2(rp);
   c->builtRot_ = Mathf::DeltaAngle(c->host_->GetAngle() * Mathf::Rad2Deg, t->eulerZ());
   c->builtScale_ = {s.x, s.y};
+  if (!IsFinite(wp) || !IsFinite(s) || !std::isfinite(c->builtRot_)) {
+    Log::Error("Collider2D on '", c->gameObject()->name, "': transform is not finite, no shape");
+    return;
+  }
   ColliderBuilder b(*c, c->host_, *t);
   c->Build(b);
   if (Rigidbody2D* rb = c->rb_.get()) rb->ApplyMass();
@@ -334,6 +340,10 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     bodiesSortDirty_ = true;
   }
   Vec3 p = t->position();
+  if (!IsFinite(p) || !std::isfinite(t->eulerZ())) {
+    Log::Error("Rigidbody2D '", rb->gameObject()->name, "': transform is not finite, body left in place");
+    return;
+  }
   // Keep the body's angle continuous (joint angles would jump by whole turns otherwise).
   float cur = b->GetAngle();
   float target = cur + Mathf::DeltaAngle(cur * Mathf::Rad2Deg, t->eulerZ()) * Mathf::Deg2Rad;
@@ -378,6 +388,7 @@ void PhysicsWorld::PollBodies() {
     Impl::BodyEntry e = v[i];
     if (!*e.life) {
       // Destroyed before it ever woke: nobody else will free its Box2D body.
+      EraseValue(impl_->moved, e.rb);
       DestroyDeadBody(e.body);
       bodiesSortDirty_ = true;
       continue;

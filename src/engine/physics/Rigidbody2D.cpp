@@ -221,6 +221,10 @@ void Rigidbody2D::SetRotation(float deg) {
 
 void Rigidbody2D::MovePosition(Vec2 target) {
   if (!Check(target, "move target")) return;
+  if (!body_) {  // not in the simulation: nothing to sweep, it just goes there
+    transform()->SetPosition(target);
+    return;
+  }
   moveTarget_ = target;
   hasMove_ = true;
   if (!queuedMove_) {
@@ -230,6 +234,10 @@ void Rigidbody2D::MovePosition(Vec2 target) {
 }
 void Rigidbody2D::MoveRotation(float deg) {
   if (!Check(deg, "move rotation")) return;
+  if (!body_) {
+    transform()->SetEulerZ(deg);
+    return;
+  }
   moveRotTarget_ = deg;
   hasMoveRot_ = true;
   if (!queuedMove_) {
