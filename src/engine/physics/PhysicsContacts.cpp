@@ -110,7 +110,8 @@ void PhysicsWorld::GatherContacts() {
   for (size_t i = 0; i < n;) {
     size_t j = i;
     bool trigger = false;
-    while (j < n && I.touches[j].key == I.touches[i].key) trigger = trigger || I.touches[j++].trigger;
+    // Advance outside the || so a trigger met first does not stop the scan.
+    for (; j < n && I.touches[j].key == I.touches[i].key; ++j) trigger = trigger || I.touches[j].trigger;
     Impl::Touch& t0 = I.touches[i];
     Impl::Pair p{t0.key, t0.a, t0.b, static_cast<uint32_t>(I.points.size()), 0, Vec2{}, trigger};
     if (!trigger && (HasReceivers(t0.a) || HasReceivers(t0.b))) {
