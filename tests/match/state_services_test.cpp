@@ -99,3 +99,29 @@ TEST_F(StateTest, LoadingAMissingLevelGivesNone) {
   EXPECT_FALSE(SaveSystem::LoadTile("a/b").has_value());
   eng::Log::SetSink(old);
 }
+
+TEST_F(StateTest, RewardedVideo) {
+  GameManager* gm = MakeMenu();
+  engine->StepOnce();
+  static int retries = 0;
+  retries = 0;
+  auto saved = RewardLink::towerRetry;
+  RewardLink::towerRetry = [] { ++retries; };
+  // Nothing loaded: nothing shown, the amount is remembered.
+  adManager->ShowRewardVideo(3);
+  EXPECT_EQ(adManager->rewardAmount, 3);
+  engine->StepOnce();
+  EXPECT_EQ(retries, 0);
+  // Loaded and watched in the tower: the retry is granted and the pacing starts again.
+  eng::Prefs::SetInt(Keys::kRoundsPlayed, 5);
+  gm->Mode = 9;
+  ads->FinishLoad(eng::AdKind::Rewarded, true);
+  engine->StepOnce();
+  adManager->ShowRewardVideo(0);
+  for (int i = 0; i < 3; ++i) engine->StepOnce();
+  EXPECT_EQ(retries, 1);
+  EXPECT_EQ(eng::Prefs::GetInt(Keys::kRoundsPlayed, 0), 1);
+  // The used ad is replaced by a new load.
+  EXPECT_EQ(ads->PendingLoads(eng::AdKind::Rewarded), 1);
+  RewardLink::towerRetry = saved;
+}
