@@ -47,6 +47,7 @@ struct FighterTuning {
   float shinBone = 0.85f;
   float hipCapDiameter = 0.34f;
   float outline = 0.06f;        // outline margin around each part
+  float shoulderCap = 4.f;      // shoulder outline diameter, in outline margins past the arm
   // Masses, kg.
   float headMass = 2.f;
   float chestMass = 5.f;
@@ -76,10 +77,17 @@ struct FighterTuning {
   float healthBarScale = 0.25f;
   float healthStripWidth = 4.92f;  // the bar's geometry: its strip shrinks towards its right end
   float healthStripHeight = 0.7f;
+  float healthBackMargin = 0.3f; // of the bar's dark back, around the strip
   // Charge bar, units below the pelvis.
   float barDrop = 1.9f;
   float barLength = 0.6f;
   float barThickness = 0.35f;    // before the bar's 0.27 y scale
+  // Colours; the painters give the body its place's colours.
+  Color bodyColor{0.1f, 0.1f, 0.1f, 1};
+  Color outlineColor{0, 0, 0, 1};
+  Color shieldColor{0.5f, 0.85f, 1, 0.35f};
+  Color healthColor{0.2f, 0.9f, 0.3f, 1};
+  Color healthBackColor{0, 0, 0, 0.6f};
   // Draw order.
   int bodyOrder = 10;
   int outlineOrder = 5;
@@ -88,8 +96,7 @@ inline constexpr FighterTuning kFighter{};
 
 namespace {
 
-const Color kBodyColor{0.1f, 0.1f, 0.1f, 1};
-const Color kOutlineColor{0, 0, 0, 1};
+constexpr int kOutlineCount = 12;  // 0..10 painted after body sprites, 11 the head's
 
 struct PartDef {
   const char* name;
@@ -124,7 +131,7 @@ struct Builder {
     }
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = round ? Sprite::Circle(d.width) : Sprite::Capsule(d.width, length);
-    sr->color = kBodyColor;
+    sr->color = kFighter.bodyColor;
     sr->sortingOrder = kFighter.bodyOrder;
     sprites->body[static_cast<size_t>(d.sprite)] = sr;
     go->AddComponent<memb>()->num = d.sprite;
@@ -139,7 +146,7 @@ struct Builder {
     go->transform()->SetLocalPosition(Vec3{at.x, at.y, 0});
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = shape;
-    sr->color = kOutlineColor;
+    sr->color = kFighter.outlineColor;
     sr->sortingOrder = kFighter.outlineOrder;
     go->AddComponent<Articulation>();
     sprites->outline[static_cast<size_t>(index)] = sr;
@@ -162,11 +169,13 @@ HingeJoint2D* Hinge(Rigidbody2D* own, Rigidbody2D* to, Vec2 at, bool limited, fl
 
 GameObject* BuildFighter(Scene& scene) {
   const auto& k = kFighter;
+  // A fighter's own parts must not collide: whoever builds fighters gets the matrix with them.
+  ApplyFighterLayerMatrix();
   GameObject* fighter = scene.CreateGameObject(kFighterPrefab);
   Transform* root = fighter->transform();
   auto* sprites = fighter->AddComponent<FighterSprites>();
   sprites->body.assign(FighterSprite::kCount, nullptr);
-  sprites->outline.assign(12, nullptr);
+  sprites->outline.assign(kOutlineCount, nullptr);
   Builder b{scene, root, sprites};
 
   // Heights of the joints, feet on y = 0.
@@ -213,10 +222,10 @@ GameObject* BuildFighter(Scene& scene) {
     cap->transform()->SetLocalPosition(Vec3{0, hip - (hip + waist) / 2, 0});
     auto* sr = cap->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Circle(k.hipCapDiameter);
-    sr->color = kBodyColor;
+    sr->color = kFighter.bodyColor;
     sr->sortingOrder = k.bodyOrder + 1;
     sprites->body[kHip] = sr;
-    b.Outline(arm1->transform(), Sprite::Circle(k.armWidth + 4 * k.outline), 10,
+    b.Outline(arm1->transform(), Sprite::Circle(k.armWidth + k.shoulderCap * k.outline), 10,
               {0, k.upperArmBone * 0.5f});
   }
 
@@ -298,11 +307,11 @@ GameObject* BuildFighter(Scene& scene) {
   GameObject* shield = scene.CreateGameObject("Shield", root);
   shield->SetLayer(Layers::kWeapon[0]);
   shield->transform()->SetLocalScale(Vec3{k.shieldBaseScale, k.shieldBaseScale, k.shieldBaseScale});
-  shield->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+  shield->AddComponent<CircleCollider2D>()->SetRadius(0.5f);  // a unit bubble
   {
     auto* sr = shield->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Circle(1);
-    sr->color = Color{0.5f, 0.85f, 1, 0.35f};
+    sr->color = k.shieldColor;
     sr->sortingOrder = k.bodyOrder + 5;
   }
   auto* des = shield->AddComponent<DestroyInTime>();
@@ -318,7 +327,7 @@ GameObject* BuildFighter(Scene& scene) {
   bar->transform()->SetLocalScale(Vec3{0, kPlayerAbility.barHeight, 1});
   auto* barSprite = bar->AddComponent<SpriteRenderer>();
   barSprite->sprite = Sprite::Box(k.barLength, k.barThickness);
-  barSprite->color = Color{1, 1, 1, 0};
+  barSprite->color = Color{1, 1, 1, 0};  // shown by the charge
   barSprite->sortingOrder = k.bodyOrder + 2;
 
   // Health, its bar and the status effects.
@@ -333,13 +342,13 @@ GameObject* BuildFighter(Scene& scene) {
     holder->transform()->SetLocalPosition(Vec3{0, k.healthBarRise, 0});
     holder->transform()->SetLocalScale(Vec3{k.healthBarScale, k.healthBarScale, 1});
     auto* back = holder->AddComponent<SpriteRenderer>();
-    back->sprite = Sprite::Box(k.healthStripWidth + 0.3f, k.healthStripHeight + 0.3f);
-    back->color = Color{0, 0, 0, 0.6f};
+    back->sprite = Sprite::Box(k.healthStripWidth + k.healthBackMargin, k.healthStripHeight + k.healthBackMargin);
+    back->color = k.healthBackColor;
     back->sortingOrder = k.bodyOrder + 3;
     GameObject* stripGo = scene.CreateGameObject("Strip", holder->transform());
     auto* strip = stripGo->AddComponent<SpriteRenderer>();
     strip->sprite = Sprite::Box(k.healthStripWidth, k.healthStripHeight);
-    strip->color = Color{0.2f, 0.9f, 0.3f, 1};
+    strip->color = k.healthColor;
     strip->sortingOrder = k.bodyOrder + 4;
     auto* bar = stripGo->AddComponent<barre>();
     bar->hp = hp;

@@ -34,7 +34,7 @@ class FighterSprites : public Component {
 GameObject* BuildFighter(Scene& scene);
 
 /// The fighters' cells of the layer matrix: a team's body parts collide neither with one
-/// another nor with that team's weapons, abilities and shield. Once per run or scene.
+/// another nor with that team's weapons, abilities and shield. Idempotent; BuildFighter runs it.
 void ApplyFighterLayerMatrix();
 
 }  // namespace game
