@@ -174,6 +174,13 @@ void Rigidbody2D::SetGravityScale(float g) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : initVelocity_; }
 void Rigidbody2D::SetVelocity(Vec2 v) {
   if (!Check(v, "velocity")) return;
+  float step = Engine::Exists() ? Engine::Get().time().fixedDeltaTime : 0.02f;
+  if (!warnedSpeed_ && v.magnitude() * step > b2_maxTranslation) {
+    // Box2D silently clamps a step's travel; say so once per body.
+    warnedSpeed_ = true;
+    Log::Warn("Rigidbody2D '", gameObject()->name, "': speed ", v.magnitude(), " exceeds Box2D's ",
+              b2_maxTranslation, " units per step; it will be capped");
+  }
   if (body_) body_->SetLinearVelocity(eng::ToB2(v));
   else initVelocity_ = v;
 }

@@ -48,7 +48,8 @@ class Rigidbody2D : public Component {
   float gravityScale() const { return gravityScale_; }
   void SetGravityScale(float g);
 
-  /// Units per second.
+  /// Units per second. Box2D caps travel at 2 units per step (100 u/s at 0.02 s); a faster
+  /// velocity is logged once and capped.
   Vec2 velocity() const;
   void SetVelocity(Vec2 v);
   /// Degrees per second, counter-clockwise positive.
@@ -146,6 +147,7 @@ class Rigidbody2D : public Component {
   bool registered_ = false;
   bool live_ = false;       // between OnEnable and OnDisable
   bool wasAwake_ = true;    // written back last step
+  bool warnedSpeed_ = false;
 };
 
 }  // namespace eng
