@@ -113,8 +113,9 @@ void PhysicsWorld::GatherContacts() {
     // Advance outside the || so a trigger met first does not stop the scan.
     for (; j < n && I.touches[j].key == I.touches[i].key; ++j) trigger = trigger || I.touches[j].trigger;
     Impl::Touch& t0 = I.touches[i];
-    Impl::Pair p{t0.key, t0.a, t0.b, static_cast<uint32_t>(I.points.size()), 0, Vec2{}, trigger};
-    if (!trigger && (HasReceivers(t0.a) || HasReceivers(t0.b))) {
+    bool listened = HasReceivers(t0.a) || HasReceivers(t0.b);
+    Impl::Pair p{t0.key, t0.a, t0.b, static_cast<uint32_t>(I.points.size()), 0, Vec2{}, trigger, listened};
+    if (!trigger && listened) {
       for (size_t k = i; k < j; ++k) {
         const Impl::Touch& t = I.touches[k];
         int pc = t.contact->GetManifold()->pointCount;
@@ -164,7 +165,7 @@ void PhysicsWorld::GatherContacts() {
       if (I.cur[a].trigger != I.prev[b].trigger) {
         exit(I.prev[b]);
         enter(I.cur[a]);
-      } else {
+      } else if (I.cur[a].listened) {
         I.events.push_back({Impl::Kind::Stay, I.cur[a]});
       }
       ++a;

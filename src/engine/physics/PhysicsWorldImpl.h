@@ -44,6 +44,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     uint32_t pointCount;
     Vec2 relVel;  // b's point velocity minus a's
     bool trigger;
+    bool listened;  // some non-physics component on either side may want it
   };
   struct Touch {
     uint64_t key;
