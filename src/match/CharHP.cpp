@@ -1,5 +1,7 @@
 #include "match/CharHP.h"
 
+#include <cmath>
+
 #include "arenas/SurvivorMapGeneration.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -42,6 +44,10 @@ void CharHP::InitPlayer(int Team, int Type) {
 }
 
 void CharHP::ApplyDamage(float damage) {
+  if (!std::isfinite(damage)) {
+    Log::Warn("CharHP: ignored a damage of ", damage, " on ", gameObject()->name);
+    return;
+  }
   float h = damage > kCharHP.killDamage ? -1.f : Hp - damRedu * damage;
   if (h < kCharHP.editorHealFloor && mapEditor) h = 1.f;
   Hp = h;

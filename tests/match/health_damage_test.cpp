@@ -23,6 +23,8 @@ TEST_F(HealthTest, DamageTimesReductionAndTheKillLine) {
       {"try-out fighter healed below 0.01", 1.f, 1.f, 0.995f, true, false, 1.f, false},
       {"try-out fighter just above 0.01", 1.f, 1.f, 0.98f, true, false, 0.02f, false},
       {"a bot target never dies", 0.5f, 1.f, 1.f, false, true, -0.5f, false},
+      {"a damage that is not a number is ignored", 0.6f, 1.f, NAN, false, false, 0.6f, false},
+      {"so is an infinite one", 0.6f, 1.f, INFINITY, false, false, 0.6f, false},
   };
   Manager();
   for (const Case& c : cases) {
