@@ -1,0 +1,259 @@
+// Shots and moving effects: ring of shots, teleport, scripted motions, return and steered shots,
+// the older shuriken's star.
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Effector2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/ColPerfect.h"
+#include "match/ColisionAera.h"
+#include "match/CollisionWeapon.h"
+#include "match/DestroyInTime.h"
+#include "match/Effect.h"
+#include "match/Follow.h"
+#include "match/JoystickFollow.h"
+#include "match/moveObj.h"
+#include "match/projAutour.h"
+#include "match/teleport.h"
+#include "scenes/EffectPrefabs.h"
+
+namespace game {
+
+namespace {
+
+struct ShotPrefabTuning {
+  // Ring of shots.
+  int ringCount = 7;
+  float ringShotDiameter = 0.3f;
+  float ringShotMass = 0.2f;   // kg: the 400 impulse gives it its speed
+  float ringShotDamage = 0.08f;
+  int ringShotLife = 50;       // physics steps
+  // Teleport: exit velocity before its division, units/s.
+  float teleportExitX = 0.f, teleportExitY = 10.f;
+  // Scripted motions: speed change per step, limit (units/s, or deg/step for the orbit).
+  float swingAcc = 1.5f, swingMax = 15.f;
+  float orbitAcc = 1.f, orbitMax = 12.f;
+  float stunAcc = -1.2f;       // negative: the shot speeds up along its up axis
+  float moveShotDiameter = 0.5f;
+  int moveShotLife = 60;
+  int stunBurstLife = 10;
+  // Return shot.
+  float returnDiameter = 0.6f;
+  float returnMass = 0.5f;
+  int returnLife = 200;
+  // Steered shot.
+  float steeredDiameter = 0.35f;
+  float steeredMass = 0.3f;
+  float steeredAngleRot = 0.f;
+  float steeredDamage = 0.06f;
+  int steeredLife = 190;
+  // Star.
+  float starDiameter = 0.4f;
+  float starMass = 0.3f;
+  float starKnock = 1.f;       // detector knock-back powers
+  int starLife = 150;
+  Color shotColor{1, 1, 1, 1};
+  Color burstColor{1, 0, 1, 1};
+  int sortingOrder = 6;
+};
+constexpr ShotPrefabTuning kT{};
+
+void HitOthers(ColisionAera* a) {
+  a->ContactBlue = false;
+  a->ContactRed = a->ContactGreen = a->ContactPurple = true;
+}
+
+SpriteRenderer* Look(GameObject* go, Sprite s, Color c = kT.shotColor) {
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->sprite = std::move(s);
+  sr->color = c;
+  sr->sortingOrder = kT.sortingOrder;
+  return sr;
+}
+
+Rigidbody2D* Body(GameObject* go, float mass, BodyType type = BodyType::Dynamic) {
+  auto* rb = go->AddComponent<Rigidbody2D>();
+  rb->SetBodyType(type);
+  rb->SetMass(mass);
+  rb->SetGravityScale(0);
+  return rb;
+}
+
+CircleCollider2D* Circle(GameObject* go, float diameter, bool trigger) {
+  auto* c = go->AddComponent<CircleCollider2D>();
+  c->SetRadius(diameter * 0.5f);
+  c->SetTrigger(trigger);
+  return c;
+}
+
+GameObject* BuildRingShot(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kRingShot);
+  go->SetLayer(Layers::kWeaponAbility[0]);
+  Body(go, kT.ringShotMass);
+  Circle(go, kT.ringShotDiameter, true);
+  auto* area = go->AddComponent<ColisionAera>();
+  area->DAMAGE = kT.ringShotDamage;
+  HitOthers(area);
+  area->SetEnabled(false);
+  go->AddComponent<DestroyInTime>()->timeToDesactive = kT.ringShotLife;
+  Look(go, Sprite::Circle(kT.ringShotDiameter));
+  auto* eff = go->AddComponent<Effect>();
+  eff->GameObjlayer = {go};
+  eff->colAera = {area};
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildRingOfShots(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kRingOfShots);
+  go->AddComponent<Effect>();
+  auto* ring = go->AddComponent<projAutour>();
+  ring->eff = go->GetComponent<Effect>();
+  ring->explose = ClipLibrary::Get("explosion");
+  GameObject* first = CallPrefabFactory(scene, EffectPrefab::kRingShot);
+  first->transform()->SetParent(go->transform(), false);
+  ring->proj.assign(static_cast<size_t>(kT.ringCount), nullptr);
+  ring->proj[0] = first->GetComponent<Rigidbody2D>();
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildTeleport(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kTeleport);
+  auto* eff = go->AddComponent<Effect>();
+  auto* tp = go->AddComponent<teleport>();
+  tp->data = eff;
+  tp->xVeloce = kT.teleportExitX;
+  tp->yVeloce = kT.teleportExitY;
+  GameObject* burst = scene.CreateGameObject("TeleportBurst", go->transform());
+  auto* ps = burst->AddComponent<ParticleSystem>();
+  ps->loop = false;
+  ps->duration = 0.3f;
+  ps->startLifetime = 0.4f;
+  ps->startColor = kT.burstColor;
+  burst->AddComponent<DestroyInTime>()->timeToDesactive = kT.stunBurstLife * 3;
+  burst->SetActive(false);
+  tp->exp = ps;
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* MoveShot(Scene& scene, const char* name, int type, float acc, float maxNum) {
+  GameObject* go = scene.CreateGameObject(name);
+  go->SetLayer(Layers::kWeaponAbility[0]);
+  auto* eff = go->AddComponent<Effect>();
+  eff->GameObjlayer = {go};
+  auto* mv = go->AddComponent<moveObj>();
+  mv->Type = type;
+  mv->acc = acc;
+  mv->MAXNUM = maxNum;
+  mv->eff = eff;
+  if (type == 1) mv->rb = Body(go, 0.1f, BodyType::Kinematic);
+  Circle(go, kT.moveShotDiameter, true);
+  Look(go, Sprite::Circle(kT.moveShotDiameter));
+  go->AddComponent<DestroyInTime>()->timeToDesactive = kT.moveShotLife;
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildSwingShot(Scene& scene) { return MoveShot(scene, EffectPrefab::kSwingShot, 0, kT.swingAcc, kT.swingMax); }
+GameObject* BuildOrbitShot(Scene& scene) { return MoveShot(scene, EffectPrefab::kOrbitShot, 1, kT.orbitAcc, kT.orbitMax); }
+
+GameObject* BuildStunShot(Scene& scene) {
+  GameObject* go = MoveShot(scene, EffectPrefab::kStunShot, 2, kT.stunAcc, 0);
+  GameObject* burst = scene.CreateGameObject("StunBurst", go->transform());
+  Look(burst, Sprite::Circle(kT.moveShotDiameter * 2), kT.burstColor);
+  burst->AddComponent<DestroyInTime>()->timeToDesactive = kT.stunBurstLife;
+  burst->SetActive(false);
+  go->GetComponent<moveObj>()->expl = burst;
+  return go;
+}
+
+GameObject* BuildReturnShot(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kReturnShot);
+  go->SetLayer(Layers::kWeaponAbility[0]);
+  auto* rb = Body(go, kT.returnMass);
+  auto* cc = Circle(go, kT.returnDiameter, true);
+  auto* area = go->AddComponent<ColisionAera>();
+  HitOthers(area);
+  area->SetEnabled(false);
+  auto* push = go->AddComponent<AreaEffector2D>();
+  uint32_t others = 0;
+  for (int t = 1; t < 4; ++t) others |= 1u << Layers::kBody[static_cast<size_t>(t)];
+  push->SetColliderMask(others);
+  auto* eff = go->AddComponent<Effect>();
+  eff->GameObjlayer = {go};
+  eff->colAera = {area};
+  eff->areaEff = {push};
+  auto* f = go->AddComponent<Follow>();
+  f->rb = rb;
+  f->eff = eff;
+  f->ca = area;
+  f->ae = push;
+  f->cc = cc;
+  go->AddComponent<DestroyInTime>()->timeToDesactive = kT.returnLife;
+  Look(go, Sprite::Box(kT.returnDiameter, kT.returnDiameter * 0.4f));
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildSteeredShot(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kSteeredShot);
+  go->SetLayer(Layers::kWeaponAbility[0]);
+  auto* rb = Body(go, kT.steeredMass);
+  Circle(go, kT.steeredDiameter, false);
+  auto* area = go->AddComponent<ColisionAera>();
+  area->DAMAGE = kT.steeredDamage;
+  HitOthers(area);
+  area->SetEnabled(false);
+  auto* eff = go->AddComponent<Effect>();
+  eff->GameObjlayer = {go};
+  eff->colAera = {area};
+  auto* jf = go->AddComponent<JoystickFollow>();
+  jf->rb = rb;
+  jf->angleRot = kT.steeredAngleRot;
+  jf->sprite = Look(go, Sprite::Capsule(kT.steeredDiameter * 2, kT.steeredDiameter));
+  jf->effData = eff;
+  go->AddComponent<DestroyInTime>()->timeToDesactive = kT.steeredLife;
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildShurikenStar(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kShurikenStar);
+  go->SetLayer(Layers::kWeapon[0]);
+  go->tag = Tags::kWeapon;
+  auto* rb = Body(go, kT.starMass);
+  rb->SetGravityScale(1);
+  Circle(go, kT.starDiameter, false);
+  auto* cw = go->AddComponent<CollisionWeapon>();
+  cw->AttackOnlyEnnemy = true;
+  cw->RedContact = cw->GreenContact = cw->PurpleContact = true;
+  cw->chocpowerWeapon = cw->chocpowerTete = cw->chocpowerMember = cw->chocpowerSmallMember = kT.starKnock;
+  auto* star = go->AddComponent<ColPerfect>();
+  star->rb = rb;
+  star->colData = cw;
+  auto* eff = go->AddComponent<Effect>();
+  eff->GameObjlayer = {go};
+  eff->colWeap = {cw};
+  go->AddComponent<DestroyInTime>()->timeToDesactive = kT.starLife;
+  Look(go, Sprite::Polygon({{0, 0.2f}, {0.05f, 0.05f}, {0.2f, 0}, {0.05f, -0.05f}, {0, -0.2f}, {-0.05f, -0.05f},
+                            {-0.2f, 0}, {-0.05f, 0.05f}}));
+  go->SetActive(false);
+  return go;
+}
+
+}  // namespace
+
+static const bool kRegRingShot = eng::RegisterPrefab(EffectPrefab::kRingShot, &BuildRingShot);
+static const bool kRegRing = eng::RegisterPrefab(EffectPrefab::kRingOfShots, &BuildRingOfShots);
+static const bool kRegTeleport = eng::RegisterPrefab(EffectPrefab::kTeleport, &BuildTeleport);
+static const bool kRegSwing = eng::RegisterPrefab(EffectPrefab::kSwingShot, &BuildSwingShot);
+static const bool kRegOrbit = eng::RegisterPrefab(EffectPrefab::kOrbitShot, &BuildOrbitShot);
+static const bool kRegStun = eng::RegisterPrefab(EffectPrefab::kStunShot, &BuildStunShot);
+static const bool kRegReturn = eng::RegisterPrefab(EffectPrefab::kReturnShot, &BuildReturnShot);
+static const bool kRegSteered = eng::RegisterPrefab(EffectPrefab::kSteeredShot, &BuildSteeredShot);
+static const bool kRegStar = eng::RegisterPrefab(EffectPrefab::kShurikenStar, &BuildShurikenStar);
+
+}  // namespace game
