@@ -11,6 +11,7 @@
 #include "match/DestroyInTime.h"
 #include "match/Effect.h"
 #include "match/GlaciatEffect.h"
+#include "match/electricity.h"
 #include "match/endgame.h"
 #include "match/explosion.h"
 #include "scenes/EffectPrefabs.h"
@@ -140,6 +141,18 @@ GameObject* BuildLavaZone(Scene& scene) {
   return go;
 }
 
+GameObject* BuildElectricField(Scene& scene) {
+  GameObject* go = scene.CreateGameObject(EffectPrefab::kElectricField);
+  go->SetLayer(Layers::kWeaponAbility[0]);
+  auto* box = go->AddComponent<BoxCollider2D>();
+  box->SetSize(kT.fieldSize);
+  box->SetTrigger(true);
+  go->AddComponent<electricity>()->PowerAbility1 = ClipLibrary::Get("laser");
+  Look(go, Sprite::Box(kT.fieldSize.x, kT.fieldSize.y), kT.fieldColor);
+  go->AddComponent<Effect>()->GameObjlayer = {go};
+  return go;
+}
+
 GameObject* BuildFreezeTouch(Scene& scene) {
   GameObject* go = scene.CreateGameObject(EffectPrefab::kFreezeTouch);
   go->SetLayer(Layers::kWeaponAbility[0]);
@@ -168,6 +181,7 @@ static const bool kRegArea = eng::RegisterPrefab(EffectPrefab::kDamageArea, &Bui
 static const bool kRegExplosion = eng::RegisterPrefab(EffectPrefab::kExplosion, &BuildExplosion);
 static const bool kRegGrowing = eng::RegisterPrefab(EffectPrefab::kGrowingBlast, &BuildGrowingBlast);
 static const bool kRegLava = eng::RegisterPrefab(EffectPrefab::kLavaZone, &BuildLavaZone);
+static const bool kRegField = eng::RegisterPrefab(EffectPrefab::kElectricField, &BuildElectricField);
 static const bool kRegFreeze = eng::RegisterPrefab(EffectPrefab::kFreezeTouch, &BuildFreezeTouch);
 static const bool kRegPickup = eng::RegisterPrefab(EffectPrefab::kGrowthPickup, &BuildGrowthPickup);
 
