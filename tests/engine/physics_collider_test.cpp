@@ -144,3 +144,22 @@ TEST_F(PhysicsTest, TriggersReportOverlapsOnly) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, MultiFixtureTriggerPairs) {
+  // a capsule trigger is three fixtures: one pair, one enter, and the step goes on
+  GameObject* zone = Object("Zone", {0, 0});
+  auto* cap = zone->AddComponent<CapsuleCollider2D>();
+  cap->SetSize({1, 4});
+  cap->SetTrigger(true);
+  auto* probe = zone->AddComponent<ContactProbe>();
+  GameObject* rod = Crate({0, 0}, {0.3f, 3});
+  rod->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  Step(3);
+  EXPECT_EQ(probe->tEnter, 1);
+  EXPECT_EQ(probe->tStay, 2);
+  EXPECT_EQ(cap->fixtures().size(), 3u);
+}
+
+}  // namespace physics_test
