@@ -1,6 +1,9 @@
 #include <cmath>
 
+#include "arenas/SurvivorMapGeneration.h"
 #include "editor/SaveSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "match/skinad.h"
 #include "menus/AdsShowGame.h"
 #include "menus/AfterGameUpgrade.h"
 #include "menus/ParamManager.h"
@@ -124,4 +127,36 @@ TEST_F(StateTest, RewardedVideo) {
   // The used ad is replaced by a new load.
   EXPECT_EQ(ads->PendingLoads(eng::AdKind::Rewarded), 1);
   RewardLink::towerRetry = saved;
+}
+
+TEST_F(StateTest, EndOfASurvivalRun) {
+  auto& scene = engine->scene();
+  auto* run = scene.CreateGameObject("Run")->AddComponent<SurvivorMapGeneration>();
+  run->replayButton = scene.CreateGameObject("Replay");
+  run->retryButton = scene.CreateGameObject("Retry");
+  run->replayButton->SetActive(false);
+  run->retryButton->SetActive(false);
+  eng::GameObject* marker = scene.CreateGameObject("Wave");
+  marker->tag = SurvivorMapGeneration::kRunMarkerTag;
+  eng::GameObject* part = scene.CreateGameObject("Part");
+  auto* rb = part->AddComponent<eng::Rigidbody2D>();
+  part->AddComponent<skinad>();
+  eng::Prefs::SetFloat(Keys::kBestSurvivalTime, 50.f);
+  // A run shorter than the best keeps the best.
+  run->TimeRecord = 30;
+  run->endGame();
+  EXPECT_FLOAT_EQ(eng::Prefs::GetFloat(Keys::kBestSurvivalTime, 0), 50.f);
+  EXPECT_EQ(run->bestScoreText, "50");
+  EXPECT_TRUE(run->replayButton->activeSelf());
+  EXPECT_TRUE(run->retryButton->activeSelf());
+  EXPECT_EQ(run->NumberReset, 0);
+  EXPECT_FALSE(marker->activeSelf());
+  EXPECT_EQ(rb->constraints(), eng::RigidbodyConstraints2D::FreezeAll);
+  // A longer one is the new best; no retry is left to offer.
+  run->retryButton->SetActive(false);
+  run->TimeRecord = 64;
+  run->endGame();
+  EXPECT_FLOAT_EQ(eng::Prefs::GetFloat(Keys::kBestSurvivalTime, 0), 64.f);
+  EXPECT_EQ(run->scoreText, "64");
+  EXPECT_FALSE(run->retryButton->activeSelf());
 }
