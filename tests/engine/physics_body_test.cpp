@@ -311,3 +311,25 @@ TEST_F(PhysicsTest, NonFiniteTransformsStayOutOfBox2D) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, FreezePositionYHoldsHeightOnly) {
+  Wall({6, 5}, {1, 4});
+  GameObject* a = Crate({0, 5}, {0.5f, 0.5f});
+  auto* rb = a->GetComponent<Rigidbody2D>();
+  auto* probe = a->AddComponent<ContactProbe>();
+  rb->SetConstraints(RigidbodyConstraints2D::FreezePositionY);
+  rb->SetVelocity({4, 0});
+  Step(100);
+  // no fall, slid along x until the wall stopped it
+  EXPECT_NEAR(rb->position().y, 5, 1e-4f);
+  EXPECT_NEAR(rb->position().x, 5.25f, 0.05f);
+  EXPECT_EQ(probe->enter, 1);
+  // teleported: held at the new height
+  rb->SetPosition({0, 8});
+  Step(20);
+  EXPECT_NEAR(rb->position().y, 8, 1e-4f);
+}
+
+}  // namespace physics_test
