@@ -6,9 +6,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Effector2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/BouclierAbility.h"
 #include "match/CharHP.h"
@@ -72,6 +74,13 @@ struct FighterTuning {
   float shieldGrow = 0.25f;      // scale per step
   float shieldSizeMax = 6.f;
   int shieldLife = 140;          // steps
+  // Impact burst of the fighter's weapon hits: a flash of sparks and a short radial push.
+  int burstLife = 6;             // steps it stays up after each hit
+  float burstPushRadius = 1.1f;  // units
+  int burstSparks = 14;
+  float burstSparkLife = 0.12f;  // s
+  float burstSparkSpeed = 10.f;  // units/s
+  float burstSparkSize = 0.14f;  // units
   // Health bar above the head: a strip of the bar's own width, scaled down.
   float healthBarRise = 1.55f;   // units above the chest's centre
   float healthBarScale = 0.25f;
@@ -320,6 +329,34 @@ GameObject* BuildFighter(Scene& scene) {
   bubble->growFactor = k.shieldGrow;
   bubble->sizeMax = k.shieldSizeMax;
   shield->SetActive(false);
+
+  // The weapon hits' burst, shared by all the fighter's hit detectors. Its push is written for
+  // team 0, aimed at every other team: the detectors re-team it.
+  {
+    GameObject* burst = scene.CreateGameObject("ImpactBurst", root);
+    auto* sparks = burst->AddComponent<ParticleSystem>();
+    sparks->loop = false;
+    sparks->rateOverTime = 0;
+    sparks->burstCount = k.burstSparks;
+    sparks->startLifetime = k.burstSparkLife;
+    sparks->startSpeed = k.burstSparkSpeed;
+    sparks->startSize = k.burstSparkSize;
+    sparks->duration = k.burstSparkLife;
+    burst->AddComponent<DestroyInTime>()->timeToDesactive = k.burstLife;
+    GameObject* push = scene.CreateGameObject("Push", burst->transform());
+    push->SetLayer(Layers::kWeapon[0]);
+    auto* area = push->AddComponent<CircleCollider2D>();
+    area->SetRadius(k.burstPushRadius);
+    area->SetTrigger(true);
+    auto* effector = push->AddComponent<PointEffector2D>();
+    uint32_t others = 0;
+    for (size_t t = 1; t < 4; ++t)
+      others |= Physics2D::LayerBit(Layers::kBody[t]) | Physics2D::LayerBit(Layers::kWeapon[t]) |
+                Physics2D::LayerBit(Layers::kWeaponAbility[t]);
+    effector->SetColliderMask(others);
+    burst->SetActive(false);
+    player->ImpactDedic = burst;
+  }
 
   // Charge bar under the fighter.
   GameObject* bar = scene.CreateGameObject("SkillBar", pelvis->transform());
