@@ -289,6 +289,7 @@ GameObject* BuildFighter(Scene& scene) {
   }
   auto* regroup = chest->gameObject()->AddComponent<Regroup>();
   regroup->corps = chest;
+  regroup->dirAttir = root;  // back towards where it was placed, unless the scene names a point
 
   player->speed = k.speed;
   player->rb = hand1;

@@ -4,7 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "match/CharHP.h"
+#include "match/DualJoystickTouchContoller.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/TouchStick.h"
@@ -129,6 +131,14 @@ TEST(FighterSticks, StickChoiceByPersonsAndHand) {
       EXPECT_EQ(w.persons[1]->JoystickInput, want1->gameObject());
     }
   }
+  // The chosen stick takes the colours of the place's team.
+  {
+    StickWorld w({0, 1}, 1, false);
+    w.manager->TeamPl[0] = 2;
+    w.persons[0]->Init();
+    EXPECT_EQ(w.right->bgImage->color, DefaultStickColors()[4]);
+    EXPECT_EQ(w.right->joystickKnobImage->color, DefaultStickColors()[5]);
+  }
   // ...while the stick read follows the left-hand setting, and it is not shown.
   StickWorld w({0, 1}, -1, true);
   EXPECT_FALSE(w.right->gameObject()->activeSelf());
@@ -182,4 +192,39 @@ TEST(FighterSticks, APersonWalksTheFighterWithTheMouse) {
   EXPECT_FALSE(stick->gameObject()->activeSelf());
   EXPECT_EQ(pd->direction, Vec2{});
   EXPECT_NEAR(pd->dirPower.y, 1.f, 1e-4f);
+}
+
+TEST(FighterSticks, FloatingSticksComeUnderTheFingerOnTheirHalf) {
+  StickWorld w({0, 0}, 1, false);
+  auto* shower = FindObjectOfType<DualJoystickTouchContoller>();
+  ASSERT_NE(shower, nullptr);
+  shower->leftJoystickAlwaysVisible = shower->rightJoystickAlwaysVisible = false;
+  w.left->joystickStaysInFixedPosition = w.right->joystickStaysInFixedPosition = false;
+  const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
+  const Vec2 size = w.right->size();
+  ScriptedInput in;
+  struct Case {
+    Vec2 touch;
+    bool right;
+    Vec2 corner;  // where the background's bottom-right corner ends up
+  } cases[] = {
+      {{1000, 300}, true, {1000 + size.x / 2, 300 - size.y / 2}},  // free: centred on the finger
+      {{660, 10}, true, {W / 2 + size.x, 0}},                      // kept on its half and on screen
+      {{1270, H - 5}, true, {W, H - size.y}},
+      {{300, 300}, false, {300 + size.x / 2, 300 - size.y / 2}},
+      {{630, 300}, false, {W / 2, 300 - size.y / 2}},
+  };
+  int finger = 1;
+  for (const Case& c : cases) {
+    TouchStick* st = c.right ? static_cast<TouchStick*>(w.right) : static_cast<TouchStick*>(w.left);
+    in.Down(finger, c.touch);
+    w.Step();
+    EXPECT_NEAR(st->corner().x, c.corner.x, 0.01f) << c.touch.x;
+    EXPECT_NEAR(st->corner().y, c.corner.y, 0.01f) << c.touch.y;
+    EXPECT_TRUE(st->bgImage->shown);
+    in.Up(finger);
+    w.Step();
+    EXPECT_FALSE(st->bgImage->shown);  // hidden again without a finger
+    ++finger;
+  }
 }
