@@ -105,7 +105,9 @@ void TouchStick::OnEnable() {
 }
 
 void TouchStick::OnDisable() {
-  if (overlay_ >= 0 && Engine::Exists()) RenderSystem::Get().RemoveOverlay(overlay_);
+  // Looked up, not created: at the end of a run the render system may be gone already.
+  if (overlay_ >= 0 && Engine::Exists())
+    if (auto* rs = Engine::Get().FindSystem<RenderSystem>()) rs->RemoveOverlay(overlay_);
   overlay_ = -1;
   IsTouching = false;
   inputDirection = {};
