@@ -126,6 +126,29 @@ TEST_F(InkWorld, SurfaceSetsTheLineIntoABar) {
   EXPECT_LE(ink->dits[0]->time, -75);
 }
 
+TEST_F(InkWorld, HazardsMakeNoBar) {
+  // A hazard on the ground layer: the shot bounces off it and flies on to make a crate.
+  GameObject* hazard = Wall({4, 5}, {1, 6});
+  hazard->tag = Tags::kHazard;
+  Encre* ink = Fire({1, 5}, {20, 0});
+  Step(29);
+  EXPECT_EQ(ink->state, Encre::Flying);
+  Step();
+  EXPECT_EQ(ink->state, Encre::CrateMade);
+}
+
+TEST_F(InkWorld, LooseBlocksAreLinked) {
+  GameObject* block = engine->scene().CreateGameObject("Block");
+  block->SetLayer(Layers::kLooseBlocks);
+  block->transform()->SetPosition(Vec3{5.5f, 5, 0});
+  auto* rb = block->AddComponent<Rigidbody2D>();
+  block->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+  Encre* ink = Fire({1, 5}, {20, 0});
+  for (int i = 0; i < 40 && ink->state == Encre::Flying; ++i) Step();
+  EXPECT_EQ(ink->state, Encre::Linked);
+  EXPECT_EQ(dj->connectedBody(), rb);
+}
+
 TEST_F(InkWorld, ContactsOfTheFirstThreeStepsAreIgnored) {
   Wall({1, 5}, {1, 1});  // the shot starts inside it
   Encre* ink = Fire({1.4f, 5}, {});
