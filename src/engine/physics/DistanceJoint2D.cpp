@@ -6,16 +6,6 @@
 
 namespace eng {
 
-void DistanceJoint2D::SetDistance(float d) {
-  if (!Check(d, "distance")) return;
-  distance_ = std::max(0.f, d);
-  autoDistance_ = false;
-  Rebuild();
-}
-void DistanceJoint2D::SetAutoConfigureDistance(bool a) {
-  autoDistance_ = a;
-  Rebuild();
-}
 void DistanceJoint2D::SetMaxDistanceOnly(bool m) {
   maxOnly_ = m;
   Rebuild();
@@ -38,15 +28,8 @@ float DistanceJoint2D::currentDistance() const {
 }
 
 b2Joint* DistanceJoint2D::Create(b2World& w, b2Body* own, b2Body* other) {
-  Vec2 wa, wb;
-  WorldAnchors(wa, wb);
-  if (autoDistance_) distance_ = Vec2::Distance(wa, wb);
   b2DistanceJointDef d;
-  d.bodyA = own;
-  d.bodyB = other;
-  d.localAnchorA = own->GetLocalPoint(ToB2(wa));
-  d.localAnchorB = other->GetLocalPoint(ToB2(wb));
-  d.length = std::max(distance_, b2_linearSlop);
+  FillLengthDef(d, own, other);
   if (useLimits_) {
     d.minLength = min_;
     d.maxLength = max_;
@@ -56,7 +39,6 @@ b2Joint* DistanceJoint2D::Create(b2World& w, b2Body* own, b2Body* other) {
   }
   d.stiffness = 0;
   d.damping = 0;
-  d.collideConnected = enableCollision();
   return w.CreateJoint(&d);
 }
 

@@ -5,13 +5,8 @@ namespace eng {
 
 /// Holds the anchors `distance` apart; with maxDistanceOnly it is a rope (only the maximum);
 /// with SetLimits the distance may range over [min, max].
-class DistanceJoint2D : public AnchoredJoint2D {
+class DistanceJoint2D : public LengthJoint2D {
  public:
-  float distance() const { return distance_; }
-  void SetDistance(float d);
-  /// When on (default), distance is measured between the anchors at creation.
-  bool autoConfigureDistance() const { return autoDistance_; }
-  void SetAutoConfigureDistance(bool a);
   bool maxDistanceOnly() const { return maxOnly_; }
   void SetMaxDistanceOnly(bool m);
   /// Range of allowed distances (world units); overrides distance/maxDistanceOnly while on.
@@ -27,9 +22,7 @@ class DistanceJoint2D : public AnchoredJoint2D {
   b2Joint* Create(b2World& w, b2Body* own, b2Body* other) override;
 
  private:
-  float distance_ = 1;
   float min_ = 0, max_ = 1;
-  bool autoDistance_ = true;
   bool maxOnly_ = false;
   bool useLimits_ = false;
 };

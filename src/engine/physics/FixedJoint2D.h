@@ -7,9 +7,9 @@ namespace eng {
 class FixedJoint2D : public AnchoredJoint2D {
  public:
   float frequency() const { return frequency_; }
-  void SetFrequency(float hz);
+  void SetFrequency(float hz) { SetNonNegative(frequency_, hz, "frequency"); }
   float dampingRatio() const { return dampingRatio_; }
-  void SetDampingRatio(float d);
+  void SetDampingRatio(float d) { SetNonNegative(dampingRatio_, d, "damping ratio"); }
   float referenceAngle() const { return referenceAngle_; }
 
  protected:

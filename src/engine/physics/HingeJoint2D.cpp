@@ -40,10 +40,7 @@ b2Joint* HingeJoint2D::Create(b2World& w, b2Body* own, b2Body* other) {
   Vec2 wa, wb;
   WorldAnchors(wa, wb);
   b2RevoluteJointDef d;
-  d.bodyA = own;
-  d.bodyB = other;
-  d.localAnchorA = own->GetLocalPoint(ToB2(wa));
-  d.localAnchorB = other->GetLocalPoint(ToB2(wb));
+  SetBodiesAt(d, own, wa, other, wb);
   d.referenceAngle = other->GetAngle() - own->GetAngle();
   d.collideConnected = enableCollision();
   referenceAngle_ = d.referenceAngle * Mathf::Rad2Deg;

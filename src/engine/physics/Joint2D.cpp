@@ -1,5 +1,6 @@
 #include "engine/physics/Joint2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -24,6 +25,12 @@ bool Joint2D::Check(Vec2 v, const char* what) const {
   if (IsFinite(v)) return true;
   Log::Error("Joint2D on '", gameObject()->name, "': ", what, " is not finite, ignored");
   return false;
+}
+
+void Joint2D::SetNonNegative(float& field, float v, const char* what) {
+  if (!Check(v, what)) return;
+  field = std::max(0.f, v);
+  Rebuild();
 }
 
 Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
@@ -133,6 +140,26 @@ void AnchoredJoint2D::WorldAnchors(Vec2& own, Vec2& other) {
   Rigidbody2D* cb = connectedBody();
   if (autoAnchor_) connectedAnchor_ = cb ? cb->transform()->InverseTransformPoint(own) : own;
   other = cb ? cb->transform()->TransformPoint(connectedAnchor_) : connectedAnchor_;
+}
+
+void LengthJoint2D::SetDistance(float d) {
+  if (!Check(d, "distance")) return;
+  distance_ = std::max(0.f, d);
+  autoDistance_ = false;
+  Rebuild();
+}
+void LengthJoint2D::SetAutoConfigureDistance(bool a) {
+  autoDistance_ = a;
+  Rebuild();
+}
+
+void LengthJoint2D::FillLengthDef(b2DistanceJointDef& d, b2Body* own, b2Body* other) {
+  Vec2 wa, wb;
+  WorldAnchors(wa, wb);
+  if (autoDistance_) distance_ = Vec2::Distance(wa, wb);
+  SetBodiesAt(d, own, wa, other, wb);
+  d.length = std::max(distance_, b2_linearSlop);
+  d.collideConnected = enableCollision();
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 class b2Body;
 class b2Joint;
 class b2World;
+struct b2DistanceJointDef;
 
 namespace eng {
 
@@ -50,6 +51,8 @@ class Joint2D : public Component {
   virtual void AfterCreate() {}
   bool Check(float v, const char* what) const;
   bool Check(Vec2 v, const char* what) const;
+  /// Stores max(0, v) in `field` and recreates the joint; a non-finite v is logged and ignored.
+  void SetNonNegative(float& field, float v, const char* what);
 
  private:
   friend class PhysicsWorld;
@@ -87,6 +90,24 @@ class AnchoredJoint2D : public Joint2D {
   Vec2 anchor_;
   Vec2 connectedAnchor_;
   bool autoAnchor_ = true;
+};
+
+/// Anchored joint made of a Box2D distance joint, with a rest length between the anchors.
+class LengthJoint2D : public AnchoredJoint2D {
+ public:
+  float distance() const { return distance_; }
+  void SetDistance(float d);
+  /// When on (default), distance is measured between the anchors at creation.
+  bool autoConfigureDistance() const { return autoDistance_; }
+  void SetAutoConfigureDistance(bool a);
+
+ protected:
+  /// Fills bodies, anchors, length (measured first if auto-configured) and collideConnected.
+  void FillLengthDef(b2DistanceJointDef& d, b2Body* own, b2Body* other);
+
+ private:
+  float distance_ = 1;
+  bool autoDistance_ = true;
 };
 
 }  // namespace eng

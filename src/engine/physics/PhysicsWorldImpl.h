@@ -16,6 +16,15 @@ class Effector2D;
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
+/// Sets a joint def's two bodies and their local anchors from world points.
+template <class Def>
+void SetBodiesAt(Def& d, b2Body* a, Vec2 worldA, b2Body* b, Vec2 worldB) {
+  d.bodyA = a;
+  d.bodyB = b;
+  d.localAnchorA = a->GetLocalPoint(ToB2(worldA));
+  d.localAnchorB = b->GetLocalPoint(ToB2(worldB));
+}
+
 inline Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }

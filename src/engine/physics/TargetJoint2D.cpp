@@ -26,16 +26,6 @@ void TargetJoint2D::SetMaxForce(float f) {
   maxForce_ = std::max(0.f, f);
   if (joint()) Mouse(joint())->SetMaxForce(maxForce_);
 }
-void TargetJoint2D::SetFrequency(float hz) {
-  if (!Check(hz, "frequency")) return;
-  frequency_ = std::max(0.f, hz);
-  Rebuild();
-}
-void TargetJoint2D::SetDampingRatio(float d) {
-  if (!Check(d, "damping ratio")) return;
-  dampingRatio_ = std::max(0.f, d);
-  Rebuild();
-}
 
 b2Joint* TargetJoint2D::Create(b2World& w, b2Body* own, b2Body*) {
   b2Body* ground = PhysicsWorld::Get().anchorBody();

@@ -17,9 +17,9 @@ class TargetJoint2D : public Joint2D {
   float maxForce() const { return maxForce_; }
   void SetMaxForce(float f);
   float frequency() const { return frequency_; }
-  void SetFrequency(float hz);
+  void SetFrequency(float hz) { SetNonNegative(frequency_, hz, "frequency"); }
   float dampingRatio() const { return dampingRatio_; }
-  void SetDampingRatio(float d);
+  void SetDampingRatio(float d) { SetNonNegative(dampingRatio_, d, "damping ratio"); }
 
  protected:
   b2Joint* Create(b2World& w, b2Body* own, b2Body* other) override;
