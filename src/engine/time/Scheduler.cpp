@@ -150,7 +150,8 @@ void Scheduler::Step(Running& r) {
   }
 }
 
-void Scheduler::ResumeFrame(double gameTime, double realTime) {
+template <class Due>
+void Scheduler::ResumeWhere(Due due) {
   resuming_ = true;
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -159,16 +160,7 @@ void Scheduler::ResumeFrame(double gameTime, double realTime) {
       Kill(routines_[i]);
       continue;
     }
-    RoutineWait& w = routines_[i].h.promise().wait;
-    bool go = false;
-    switch (w.kind) {
-      case RoutineWait::NextFrame: go = true; break;
-      case RoutineWait::FixedStep: go = false; break;
-      case RoutineWait::GameSeconds: go = gameTime + kTimeEpsilon >= w.until; break;
-      case RoutineWait::RealSeconds: go = realTime + kTimeEpsilon >= w.until; break;
-      case RoutineWait::Until: go = !w.pred || w.pred(); break;
-    }
-    if (go) {
+    if (due(routines_[i].h.promise().wait)) {
       Running copy = routines_[i];
       Step(copy);
     }
@@ -177,22 +169,21 @@ void Scheduler::ResumeFrame(double gameTime, double realTime) {
   Compact();
 }
 
+void Scheduler::ResumeFrame(double gameTime, double realTime) {
+  ResumeWhere([&](const RoutineWait& w) {
+    switch (w.kind) {
+      case RoutineWait::NextFrame: return true;
+      case RoutineWait::FixedStep: return false;
+      case RoutineWait::GameSeconds: return gameTime + kTimeEpsilon >= w.until;
+      case RoutineWait::RealSeconds: return realTime + kTimeEpsilon >= w.until;
+      case RoutineWait::Until: return !w.pred || w.pred();
+    }
+    return false;
+  });
+}
+
 void Scheduler::ResumeFixed() {
-  resuming_ = true;
-  size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (!routines_[i].h) continue;
-    if (OwnerGone(routines_[i])) {
-      Kill(routines_[i]);
-      continue;
-    }
-    if (routines_[i].h.promise().wait.kind == RoutineWait::FixedStep) {
-      Running copy = routines_[i];
-      Step(copy);
-    }
-  }
-  resuming_ = false;
-  Compact();
+  ResumeWhere([](const RoutineWait& w) { return w.kind == RoutineWait::FixedStep; });
 }
 
 }  // namespace eng

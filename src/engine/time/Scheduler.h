@@ -51,6 +51,9 @@ class Scheduler {
     Routine::Handle h;
   };
   void Step(Running& r);
+  /// One pass over the routines: drops those whose owner went, steps those `due(wait)` picks.
+  template <class Due>
+  void ResumeWhere(Due due);
   bool OwnerGone(const Running& r) const;
   void Compact();
 
