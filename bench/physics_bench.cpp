@@ -122,41 +122,35 @@ void Report(benchmark::State& state, long news, long mallocs, double ns) {
   state.counters["us_per_step"] = ns / kMeasured / 1000.0;
 }
 
-void BM_EngineDemoStep(benchmark::State& state) {
-  eng::Engine engine;
-  game::BuildPhysicsDemo(engine.scene(), kSeed);
-  for (int i = 0; i < kWarmup; ++i) engine.StepOnce();
+// Warms up, then times and counts the allocations of each measured step; returns the total ns.
+template <class StepFn>
+double MeasureSteps(benchmark::State& state, StepFn step) {
+  for (int i = 0; i < kWarmup; ++i) step();
   g_news = 0;
   g_mallocs = 0;
   double ns = 0;
   for (auto _ : state) {
     g_counting = true;
     auto t0 = std::chrono::steady_clock::now();
-    engine.StepOnce();
+    step();
     ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
     g_counting = false;
   }
-  g_engineNs = ns;
   Report(state, g_news, g_mallocs, ns);
+  return ns;
+}
+
+void BM_EngineDemoStep(benchmark::State& state) {
+  eng::Engine engine;
+  game::BuildPhysicsDemo(engine.scene(), kSeed);
+  g_engineNs = MeasureSteps(state, [&] { engine.StepOnce(); });
   state.counters["bodies"] = eng::PhysicsWorld::Get().bodyCount();
   state.counters["joints"] = eng::PhysicsWorld::Get().jointCount();
 }
 
 void BM_BareBox2DDemoStep(benchmark::State& state) {
   BareDemo demo;
-  for (int i = 0; i < kWarmup; ++i) demo.Step();
-  g_news = 0;
-  g_mallocs = 0;
-  double ns = 0;
-  for (auto _ : state) {
-    g_counting = true;
-    auto t0 = std::chrono::steady_clock::now();
-    demo.Step();
-    ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    g_counting = false;
-  }
-  g_bareNs = ns;
-  Report(state, g_news, g_mallocs, ns);
+  g_bareNs = MeasureSteps(state, [&] { demo.Step(); });
   state.counters["bodies"] = demo.world.GetBodyCount() - 2;
   state.counters["joints"] = demo.world.GetJointCount();
 }
