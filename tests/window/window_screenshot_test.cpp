@@ -1,98 +1,21 @@
 // Runs the real binary under Xvfb on the shapes test scene and checks the picture.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "window/StickduelRun.h"
 
 namespace fs = std::filesystem;
+using namespace window_test;
 
 namespace {
-
-bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-// $STICKDUEL_BINARY_DIR/src/stickduel, else next to this test's build folder.
-std::string Binary() {
-  if (const char* dir = std::getenv("STICKDUEL_BINARY_DIR")) return std::string(dir) + "/src/stickduel";
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  return (self.parent_path().parent_path() / "src" / "stickduel").string();
-}
-
-// fork/exec rather than a shell line, so paths need no quoting. Returns the exit code, -1 on
-// a timeout (the child is killed).
-int RunChild(const std::vector<std::string>& args, int timeoutSeconds) {
-  pid_t pid = fork();
-  if (pid < 0) return -2;
-  if (pid == 0) {
-    // Leaks inside the X and D-Bus client libraries at exit are not ours to fix.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    setpgid(0, 0);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  for (;;) {
-    int status = 0;
-    pid_t r = waitpid(pid, &status, WNOHANG);
-    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
-struct Rgb {
-  int r, g, b;
-};
-
-class Picture {
- public:
-  explicit Picture(const std::string& path) {
-    SDL_Surface* s = SDL_LoadBMP(path.c_str());
-    if (!s) return;
-    surf_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-  }
-  ~Picture() {
-    if (surf_) SDL_FreeSurface(surf_);
-  }
-  bool ok() const { return surf_ != nullptr; }
-  int w() const { return surf_->w; }
-  int h() const { return surf_->h; }
-  Rgb At(int x, int y) const {
-    auto* row = static_cast<const uint8_t*>(surf_->pixels) + y * surf_->pitch;
-    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
-    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
-  }
-
- private:
-  SDL_Surface* surf_ = nullptr;
-};
-
-bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8; }
-
+bool Near(Rgb a, Rgb b) { return window_test::Near(a, b, 8); }
 }  // namespace
 
 TEST(WindowScreenshot, ShapesSceneShowsEachColourWhereItsObjectIs) {
   if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run not installed";
-  std::string bin = Binary();
+  std::string bin = StickduelBinary();
   ASSERT_FALSE(bin.empty()) << "cannot find the stickduel binary";
   ASSERT_TRUE(fs::exists(bin)) << bin << " not built";
   fs::path dir = fs::temp_directory_path() / ("stickduel_window_" + std::to_string(getpid()));
@@ -107,7 +30,7 @@ TEST(WindowScreenshot, ShapesSceneShowsEachColourWhereItsObjectIs) {
                   std::to_string(size.w) + "x" + std::to_string(size.h), "--screenshot", shot, "--frames", "3"},
                  60);
     ASSERT_EQ(rc, 0) << "stickduel exited with " << rc;
-    Picture pic(shot);
+    Shot pic(shot);
     ASSERT_TRUE(pic.ok()) << "no screenshot at " << shot;
     ASSERT_EQ(pic.w(), size.w);
     ASSERT_EQ(pic.h(), size.h);
@@ -150,7 +73,7 @@ TEST(WindowScreenshot, ShapesSceneShowsEachColourWhereItsObjectIs) {
 }
 
 TEST(WindowScreenshot, BadWindowOptionsAreRefused) {
-  std::string bin = Binary();
+  std::string bin = StickduelBinary();
   if (bin.empty() || !fs::exists(bin)) GTEST_SKIP() << "stickduel not built";
   // Rejected before any window opens, so no display is needed.
   EXPECT_EQ(RunChild({bin, "--window-size", "huge"}, 20), 64);
