@@ -77,6 +77,7 @@ struct FighterTuning {
   // Impact burst of the fighter's weapon hits: a flash of sparks and a short radial push.
   int burstLife = 6;             // steps it stays up after each hit
   float burstPushRadius = 1.1f;  // units
+  float burstPushForce = 160.f;  // N on each opposing body inside, per step
   int burstSparks = 14;
   float burstSparkLife = 0.12f;  // s
   float burstSparkSpeed = 10.f;  // units/s
@@ -350,6 +351,7 @@ GameObject* BuildFighter(Scene& scene) {
     area->SetRadius(k.burstPushRadius);
     area->SetTrigger(true);
     auto* effector = push->AddComponent<PointEffector2D>();
+    effector->SetForceMagnitude(k.burstPushForce);
     uint32_t others = 0;
     for (size_t t = 1; t < 4; ++t)
       others |= Physics2D::LayerBit(Layers::kBody[t]) | Physics2D::LayerBit(Layers::kWeapon[t]) |

@@ -1,0 +1,47 @@
+#include "match/ImpactBurst.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Effector2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "match/DestroyInTime.h"
+
+namespace game {
+
+GameObject* BuildImpactBurst(Scene& scene) {
+  const auto& k = kImpactBurst;
+  GameObject* root = scene.CreateGameObject("ImpactBurst");
+  root->SetLayer(Layers::kNothing);
+  auto* ps = root->AddComponent<ParticleSystem>();
+  ps->loop = false;
+  ps->playOnAwake = true;
+  ps->duration = k.duration;
+  ps->rateOverTime = 0;
+  ps->burstCount = k.particles;
+  ps->endSizeMultiplier = 0.2f;
+  ps->sortingOrder = 20;
+  root->AddComponent<DestroyInTime>()->timeToDesactive = k.life;
+
+  GameObject* push = scene.CreateGameObject("Push", root->transform());
+  push->SetLayer(Layers::kWeapon[0]);
+  auto* zone = push->AddComponent<CircleCollider2D>();
+  zone->SetRadius(k.pushRadius);
+  zone->SetTrigger(true);
+  auto* eff = push->AddComponent<PointEffector2D>();
+  eff->SetForceMagnitude(k.pushForce);
+  // Written for team 0: every side's bodies, weapons and abilities but team 0's.
+  uint32_t mask = 0;
+  for (int t = 1; t < 4; ++t) {
+    auto i = static_cast<size_t>(t);
+    mask |= Physics2D::LayerBit(Layers::kBody[i]) | Physics2D::LayerBit(Layers::kWeapon[i]) |
+            Physics2D::LayerBit(Layers::kWeaponAbility[i]);
+  }
+  eff->SetColliderMask(mask);
+  root->SetActive(false);
+  return root;
+}
+
+static const bool kReg = eng::RegisterPrefab(kImpactBurstPrefab, &BuildImpactBurst);
+
+}  // namespace game
