@@ -12,6 +12,7 @@ void ColPerfect::OnEnable() {
   contact = false;
   const int level = shuriken ? shuriken->powerLevel : kColPerfect.defaultPowerLevel;
   knockBack = kColPerfect.knockPerLevel * static_cast<float>(level);
+  if (colData) colData->DAMAGE = knockBack * kColPerfect.damagePerKnock + kColPerfect.damageBase;
   Health = level + kColPerfect.healthBase;
   Log::Debug("star knockBack ", knockBack);
 }

@@ -53,6 +53,19 @@ void Effect::Init(Rigidbody2D* rbLinked, PlayerDirection* playdirPl, int Team) {
   for (GameObject* go : GameObjlayer)
     if (go) go->SetLayer(LayerForTeam(go->layer(), Team));
 
+  for (CollisionWeapon* cw : colWeap) {
+    if (!cw) continue;
+    cw->teamEffect = Team;
+    cw->ChangeExplosMask(playdirPl);
+    if (cw->AttackOnlyEnnemy && cw->RedContact) {
+      cw->BlueContact = cw->RedContact = cw->GreenContact = cw->PurpleContact = true;
+      if (Team == 0) cw->BlueContact = false;
+      if (Team == 1) cw->RedContact = false;
+      if (Team == 2) cw->GreenContact = false;
+      if (Team == 3) cw->PurpleContact = false;
+    }
+  }
+
   // Once one area has been turned to the owner's side, every later one is too.
   bool retarget = false;
   for (ColisionAera* a : colAera) {

@@ -122,6 +122,11 @@ bool Encre::MakePiece(bool crate) {
     if (se->Box) se->Box->SetEnabled(crate);
     if (se->barAcier) se->barAcier->SetEnabled(!crate);
   }
+  if (CollisionWeapon* cw = At(colWeaps, i)) {
+    cw->SetEnabled(crate);
+    cw->TimeCollision = crate ? 0 : kEncre.pieceHitDelay;
+    cw->TimeReCollision = crate ? 0.f : static_cast<float>(kEncre.pieceHitDelay);
+  }
   if (SpriteRenderer* s = At(sps, i)) s->color = crate ? kEncre.crateColor : kEncre.barColor;
   piece->SetLayer(crate ? Layers::kLooseBlocks : Layers::kGround);
   piece->tag = crate ? Tags::kGround : Tags::kWall;

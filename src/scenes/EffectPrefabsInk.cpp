@@ -57,6 +57,11 @@ GameObject* BuildInkPiece(Scene& scene) {
   bar->color = kT.barLook;
   bar->sortingOrder = kT.sortingOrder + 1;
 
+  auto* cw = go->AddComponent<CollisionWeapon>();
+  cw->AttackOnlyEnnemy = true;
+  cw->RedContact = cw->GreenContact = cw->PurpleContact = true;
+  cw->DAMAGE = kT.crateDamage;
+  cw->chocpowerWeapon = cw->chocpowerTete = cw->chocpowerMember = cw->chocpowerSmallMember = kT.crateKnock;
   auto* se = go->AddComponent<solidEncre>();
   se->Box = crate;
   se->barAcier = bar;
@@ -100,9 +105,11 @@ GameObject* BuildInkShot(Scene& scene) {
     piece->transform()->SetParent(go->transform(), false);
     ink->Solid.push_back(piece);
     ink->rbs.push_back(piece->GetComponent<Rigidbody2D>());
+    ink->colWeaps.push_back(piece->GetComponent<CollisionWeapon>());
     ink->soldEncre.push_back(piece->GetComponent<solidEncre>());
     ink->sps.push_back(piece->GetComponent<SpriteRenderer>());
     ink->dits.push_back(piece->GetComponent<DestroyInTime>());
+    eff->colWeap.push_back(piece->GetComponent<CollisionWeapon>());
   }
   return go;
 }

@@ -227,10 +227,16 @@ GameObject* BuildShurikenStar(Scene& scene) {
   auto* rb = Body(go, kT.starMass);
   rb->SetGravityScale(1);
   Circle(go, kT.starDiameter, false);
+  auto* cw = go->AddComponent<CollisionWeapon>();
+  cw->AttackOnlyEnnemy = true;
+  cw->RedContact = cw->GreenContact = cw->PurpleContact = true;
+  cw->chocpowerWeapon = cw->chocpowerTete = cw->chocpowerMember = cw->chocpowerSmallMember = kT.starKnock;
   auto* star = go->AddComponent<ColPerfect>();
   star->rb = rb;
+  star->colData = cw;
   auto* eff = go->AddComponent<Effect>();
   eff->GameObjlayer = {go};
+  eff->colWeap = {cw};
   go->AddComponent<DestroyInTime>()->timeToDesactive = kT.starLife;
   Look(go, Sprite::Polygon({{0, 0.2f}, {0.05f, 0.05f}, {0.2f, 0}, {0.05f, -0.05f}, {0, -0.2f}, {-0.05f, -0.05f},
                             {-0.2f, 0}, {-0.05f, 0.05f}}));

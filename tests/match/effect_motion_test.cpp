@@ -113,6 +113,7 @@ TEST_F(EffectWorld, StarTakesItsThrowersLevel) {
   cp->shuriken = sh;
   star->SetActive(true);
   EXPECT_FLOAT_EQ(cp->knockBack, 8.f);
+  EXPECT_NEAR(cp->colData->DAMAGE, 0.28f, 1e-6f);
   EXPECT_EQ(cp->Health, 6);
 }
 

@@ -35,6 +35,9 @@ TEST_F(EffectWorld, InitMovesTemplateToTheOwnersSide) {
   GameObject* weapon = layerObj(9);
   GameObject* ability = layerObj(18);
   GameObject* ground = layerObj(10);
+  auto* cw = root->AddComponent<CollisionWeapon>();
+  cw->AttackOnlyEnnemy = true;
+  cw->RedContact = cw->GreenContact = cw->PurpleContact = true;
   // (every team, every team but 0, every team): the first stays, the later two retarget.
   std::vector<ColisionAera*> areas;
   for (int i = 0; i < 3; ++i) {
@@ -49,6 +52,7 @@ TEST_F(EffectWorld, InitMovesTemplateToTheOwnersSide) {
   auto* ae = root->AddComponent<AreaEffector2D>();
   ae->SetColliderMask(Bits({8, 9}));  // the owner only
   auto* colour = root->AddComponent<CountColour>();
+  eff->colWeap = {cw};
   eff->PointEff = {pe};
   eff->areaEff = {ae};
   eff->colTeam = {colour};
@@ -61,6 +65,9 @@ TEST_F(EffectWorld, InitMovesTemplateToTheOwnersSide) {
   EXPECT_EQ(weapon->layer(), 24);
   EXPECT_EQ(ability->layer(), 26);
   EXPECT_EQ(ground->layer(), 10);
+  // The detector may hit every team but 2.
+  EXPECT_EQ(cw->teamEffect, 2);
+  EXPECT_TRUE(cw->BlueContact && cw->RedContact && !cw->GreenContact && cw->PurpleContact);
   // First area keeps its flags (all four); second and third now skip team 2.
   EXPECT_TRUE(areas[0]->ContactBlue && areas[0]->ContactGreen);
   for (int i = 1; i < 3; ++i) {
@@ -80,6 +87,9 @@ TEST_F(EffectWorld, InitOutsideTheTeamsLeavesTheTemplate) {
   GameObject* weapon = s.CreateGameObject("W", root->transform());
   weapon->SetLayer(9);
   eff->GameObjlayer = {weapon};
+  auto* cw = root->AddComponent<CollisionWeapon>();
+  cw->AttackOnlyEnnemy = cw->RedContact = true;
+  eff->colWeap = {cw};
   auto* a = root->AddComponent<ColisionAera>();
   a->ContactRed = true;
   auto* b = s.CreateGameObject("B", root->transform())->AddComponent<ColisionAera>();
@@ -92,7 +102,8 @@ TEST_F(EffectWorld, InitOutsideTheTeamsLeavesTheTemplate) {
   eff->Init(nullptr, nullptr, 5);
 
   EXPECT_EQ(weapon->layer(), 9);
-  // Every team may be hit by the retargeted area; the next area is untouched.
+  // Every team may be hit by the detector and the retargeted area; the next area is untouched.
+  EXPECT_TRUE(cw->BlueContact && cw->RedContact && cw->GreenContact && cw->PurpleContact);
   EXPECT_TRUE(a->ContactBlue && a->ContactRed && a->ContactGreen && a->ContactPurple);
   EXPECT_TRUE(b->ContactBlue && !b->ContactRed);
   EXPECT_EQ(pe->colliderMask(), Bits({8, 11, 22, 23}));

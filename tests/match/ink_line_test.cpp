@@ -119,6 +119,7 @@ TEST_F(InkWorld, SurfaceSetsTheLineIntoABar) {
   EXPECT_EQ(ink->sps[0]->color, (Color{0, 0, 0, 1}));
   EXPECT_EQ(ink->rbs[0]->constraints(), RigidbodyConstraints2D::FreezeAll);
   EXPECT_FALSE(ink->soldEncre[0]->enabled());
+  EXPECT_FALSE(ink->colWeaps[0]->enabled());
   // From the brush to the impact, centred between them.
   const float len = bar->transform()->localScale().x;
   EXPECT_NEAR(len, 5.35f, 0.3f);
