@@ -182,87 +182,72 @@ std::optional<float> JsonStore::AsFloat(const json& v) {
   return static_cast<float>(d);
 }
 
-std::optional<std::vector<int>> JsonStore::AsIntArray(const json& v) {
+namespace {
+// Each element read by `one`; nullopt unless it is an array whose every element reads.
+template <typename T, typename Read>
+std::optional<std::vector<T>> ArrayOf(const json& v, Read one) {
   if (!v.is_array()) return std::nullopt;
-  std::vector<int> out;
+  std::vector<T> out;
   out.reserve(v.size());
   for (const json& e : v) {
-    auto i = AsInt(e);
-    if (!i) return std::nullopt;
-    out.push_back(*i);
+    std::optional<T> x = one(e);
+    if (!x) return std::nullopt;
+    out.push_back(*x);
   }
   return out;
 }
 
-std::optional<std::vector<bool>> JsonStore::AsBoolArray(const json& v) {
-  if (!v.is_array()) return std::nullopt;
-  std::vector<bool> out;
-  out.reserve(v.size());
-  for (const json& e : v) {
-    if (!e.is_boolean()) return std::nullopt;
-    out.push_back(e.get<bool>());
-  }
-  return out;
+std::optional<bool> AsBool(const json& v) {
+  if (!v.is_boolean()) return std::nullopt;
+  return v.get<bool>();
 }
 
-std::optional<int> JsonStore::GetInt(const std::string& key) {
+std::optional<std::string> AsString(const json& v) {
+  if (!v.is_string()) return std::nullopt;
+  return v.get<std::string>();
+}
+}  // namespace
+
+std::optional<std::vector<int>> JsonStore::AsIntArray(const json& v) { return ArrayOf<int>(v, AsInt); }
+
+std::optional<std::vector<bool>> JsonStore::AsBoolArray(const json& v) { return ArrayOf<bool>(v, AsBool); }
+
+template <typename T, typename Read>
+std::optional<T> JsonStore::GetAs(const std::string& key, Read read, const char* wanted) {
   const json* v = Find(key);
   if (!v) return std::nullopt;
-  auto r = AsInt(*v);
-  if (!r) WrongType(key, "an int");
+  std::optional<T> r = read(*v);
+  if (!r) WrongType(key, wanted);
   return r;
 }
 
-std::optional<float> JsonStore::GetFloat(const std::string& key) {
-  const json* v = Find(key);
-  if (!v) return std::nullopt;
-  auto r = AsFloat(*v);
-  if (!r) WrongType(key, "a float");
-  return r;
-}
-
-std::optional<bool> JsonStore::GetBool(const std::string& key) {
-  const json* v = Find(key);
-  if (!v) return std::nullopt;
-  if (!v->is_boolean()) {
-    WrongType(key, "a bool");
+template <typename T, typename Read>
+std::optional<std::vector<T>> JsonStore::GetArray(const std::string& key, std::optional<size_t> length, Read read,
+                                                  const char* wanted) {
+  auto r = GetAs<std::vector<T>>(key, read, wanted);
+  if (r && length && r->size() != *length) {
+    WrongType(key, (std::string(wanted) + " of length " + std::to_string(*length)).c_str());
     return std::nullopt;
   }
-  return v->get<bool>();
+  return r;
 }
+
+std::optional<int> JsonStore::GetInt(const std::string& key) { return GetAs<int>(key, AsInt, "an int"); }
+
+std::optional<float> JsonStore::GetFloat(const std::string& key) { return GetAs<float>(key, AsFloat, "a float"); }
+
+std::optional<bool> JsonStore::GetBool(const std::string& key) { return GetAs<bool>(key, AsBool, "a bool"); }
 
 std::optional<std::string> JsonStore::GetString(const std::string& key) {
-  const json* v = Find(key);
-  if (!v) return std::nullopt;
-  if (!v->is_string()) {
-    WrongType(key, "a string");
-    return std::nullopt;
-  }
-  return v->get<std::string>();
+  return GetAs<std::string>(key, AsString, "a string");
 }
 
 std::optional<std::vector<int>> JsonStore::GetIntArray(const std::string& key, std::optional<size_t> length) {
-  const json* v = Find(key);
-  if (!v) return std::nullopt;
-  auto r = AsIntArray(*v);
-  if (!r) WrongType(key, "an int array");
-  else if (length && r->size() != *length) {
-    WrongType(key, ("an int array of length " + std::to_string(*length)).c_str());
-    return std::nullopt;
-  }
-  return r;
+  return GetArray<int>(key, length, AsIntArray, "an int array");
 }
 
 std::optional<std::vector<bool>> JsonStore::GetBoolArray(const std::string& key, std::optional<size_t> length) {
-  const json* v = Find(key);
-  if (!v) return std::nullopt;
-  auto r = AsBoolArray(*v);
-  if (!r) WrongType(key, "a bool array");
-  else if (length && r->size() != *length) {
-    WrongType(key, ("a bool array of length " + std::to_string(*length)).c_str());
-    return std::nullopt;
-  }
-  return r;
+  return GetArray<bool>(key, length, AsBoolArray, "a bool array");
 }
 
 }  // namespace eng

@@ -51,6 +51,13 @@ class JsonStore {
   void EnsureLoaded();
   void MoveAside(const std::string& path, const std::string& why);
   void WrongType(const std::string& key, const char* wanted);
+  /// The value at `key` through `read`; a wrong type is logged as not `wanted`.
+  template <typename T, typename Read>
+  std::optional<T> GetAs(const std::string& key, Read read, const char* wanted);
+  /// GetAs for an array, refused unless it has `length` elements when one is given.
+  template <typename T, typename Read>
+  std::optional<std::vector<T>> GetArray(const std::string& key, std::optional<size_t> length, Read read,
+                                         const char* wanted);
 
   std::string fileName_;
   std::filesystem::path folder_;  // where it was loaded from; empty: in memory
