@@ -27,36 +27,30 @@ Tween::ColorBinder FieldBinder() {
     return true;
   };
 }
+
+// Hands `c`'s colour accessors to the tween maker `make`, on its object; nothing when null.
+template <typename T, typename Make>
+TweenHandle OnColour(T* c, Make make) {
+  if (!c) return {};
+  std::function<Color()> get;
+  std::function<void(Color)> set;
+  Accessors(c, get, set);
+  return make(c->gameObject(), get, set);
+}
 }  // namespace
 
 namespace Tween {
 TweenHandle Color(SpriteRenderer* sr, eng::Color to, float d) {
-  if (!sr) return {};
-  std::function<eng::Color()> get;
-  std::function<void(eng::Color)> set;
-  Accessors(sr, get, set);
-  return Color(sr->gameObject(), get, set, to, d);
+  return OnColour(sr, [&](GameObject* go, auto& get, auto& set) { return Color(go, get, set, to, d); });
 }
 TweenHandle Color(Graphic* g, eng::Color to, float d) {
-  if (!g) return {};
-  std::function<eng::Color()> get;
-  std::function<void(eng::Color)> set;
-  Accessors(g, get, set);
-  return Color(g->gameObject(), get, set, to, d);
+  return OnColour(g, [&](GameObject* go, auto& get, auto& set) { return Color(go, get, set, to, d); });
 }
 TweenHandle Alpha(SpriteRenderer* sr, float to, float d) {
-  if (!sr) return {};
-  std::function<eng::Color()> get;
-  std::function<void(eng::Color)> set;
-  Accessors(sr, get, set);
-  return Alpha(sr->gameObject(), get, set, to, d);
+  return OnColour(sr, [&](GameObject* go, auto& get, auto& set) { return Alpha(go, get, set, to, d); });
 }
 TweenHandle Alpha(Graphic* g, float to, float d) {
-  if (!g) return {};
-  std::function<eng::Color()> get;
-  std::function<void(eng::Color)> set;
-  Accessors(g, get, set);
-  return Alpha(g->gameObject(), get, set, to, d);
+  return OnColour(g, [&](GameObject* go, auto& get, auto& set) { return Alpha(go, get, set, to, d); });
 }
 }  // namespace Tween
 
