@@ -11,6 +11,15 @@
 
 namespace eng {
 
+namespace {
+// Friction, bounciness and density: finite and not negative, else logged and ignored.
+bool NonNegative(const Collider2D* c, float v, const char* what) {
+  if (std::isfinite(v) && v >= 0) return true;
+  Log::Error("Collider2D '", c->gameObject()->name, "': ", what, " ", v, " ignored");
+  return false;
+}
+}  // namespace
+
 Collider2D::Collider2D() {
   // Ids order contact delivery; they need no world.
   static uint32_t next = 0;
@@ -48,10 +57,7 @@ void Collider2D::SetTrigger(bool t) {
 }
 
 void Collider2D::SetFriction(float f) {
-  if (!std::isfinite(f) || f < 0) {
-    Log::Error("Collider2D '", gameObject()->name, "': friction ", f, " ignored");
-    return;
-  }
+  if (!NonNegative(this, f, "friction")) return;
   friction_ = f;
   // Existing contacts keep their mixed value until they are remade.
   for (b2Fixture* fx : fixtures_) fx->SetFriction(f);
@@ -59,20 +65,14 @@ void Collider2D::SetFriction(float f) {
 }
 
 void Collider2D::SetBounciness(float b) {
-  if (!std::isfinite(b) || b < 0) {
-    Log::Error("Collider2D '", gameObject()->name, "': bounciness ", b, " ignored");
-    return;
-  }
+  if (!NonNegative(this, b, "bounciness")) return;
   bounciness_ = b;
   for (b2Fixture* fx : fixtures_) fx->SetRestitution(b);
   shapeDirty_ = shapeDirty_ || !fixtures_.empty();
 }
 
 void Collider2D::SetDensity(float d) {
-  if (!std::isfinite(d) || d < 0) {
-    Log::Error("Collider2D '", gameObject()->name, "': density ", d, " ignored");
-    return;
-  }
+  if (!NonNegative(this, d, "density")) return;
   density_ = d;
   shapeDirty_ = true;
 }
