@@ -241,6 +241,25 @@ TEST_F(UiScroll, NormalisedPositionAndListenerOnCodeChanges) {
   EXPECT_LE(heard.size(), 2u);
 }
 
+TEST_F(UiScroll, HorizontalPositionFromCodeOnAViewTheFingerScrollsVertically) {
+  ScrollRect* sr = Ui::CreateScrollView(scene(), "List", root, {300, 300}, {0, 0}, 1000);
+  sr->content->sizeDelta = {600, 1000};  // 900 wide in the 300-wide view, centred
+  Frame();
+  EXPECT_NEAR(sr->horizontalNormalizedPosition(), 0.5f, 1e-4f);
+  float vertical = sr->verticalNormalizedPosition();
+  // 0 puts the content's left edge on the view's, 1 its right edge.
+  sr->SetHorizontalNormalizedPosition(0);
+  Rect view = sr->viewport->screenRect(), content = sr->content->screenRect();
+  EXPECT_NEAR(content.x, view.x, 0.01f);
+  EXPECT_NEAR(sr->horizontalNormalizedPosition(), 0.f, 1e-4f);
+  sr->SetHorizontalNormalizedPosition(1);
+  content = sr->content->screenRect();
+  EXPECT_NEAR(content.xMax(), view.xMax(), 0.01f);
+  // The other axis and the finger's setting stay as they were.
+  EXPECT_NEAR(sr->verticalNormalizedPosition(), vertical, 1e-4f);
+  EXPECT_FALSE(sr->horizontal);
+}
+
 TEST_F(UiScroll, DragFollowsTheFingerThenGlidesAndStaysInBounds) {
   ScrollRect* sr = Ui::CreateScrollView(scene(), "List", root, {300, 300}, {0, 0}, 1000);
   Button* entry = Ui::CreateButton(scene(), "Entry", sr->content.get(), {280, 80}, {0, -60}, "x");

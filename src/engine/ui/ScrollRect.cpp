@@ -14,6 +14,12 @@ float RubberDelta(float over, float viewSize) {
   if (viewSize <= 0) return 0;
   return (1 - (1 / ((std::fabs(over) * 0.55f / viewSize) + 1))) * viewSize * Mathf::Sign(over);
 }
+
+// A rectangle's start and length along one axis.
+struct Span {
+  float min, size;
+};
+Span Along(const Rect& r, bool x) { return x ? Span{r.x, r.width} : Span{r.y, r.height}; }
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
@@ -94,48 +100,28 @@ Vec2 ScrollRect::Offset(Vec2 delta) {
   return off;
 }
 
-float ScrollRect::verticalNormalizedPosition() {
+float ScrollRect::NormalizedPosition(Axis axis) {
   Rect view, cont;
   if (!Bounds(view, cont)) return 0;
-  if (cont.height <= view.height || Mathf::Approximately(cont.height, view.height))
-    return view.y > cont.y ? 1.f : 0.f;
-  return (view.y - cont.y) / (cont.height - view.height);
+  Span v = Along(view, axis == Axis::X), c = Along(cont, axis == Axis::X);
+  if (c.size <= v.size || Mathf::Approximately(c.size, v.size)) return v.min > c.min ? 1.f : 0.f;
+  return (v.min - c.min) / (c.size - v.size);
 }
 
-float ScrollRect::horizontalNormalizedPosition() {
+void ScrollRect::SetNormalizedPosition(Axis axis, float t) {
   Rect view, cont;
-  if (!Bounds(view, cont)) return 0;
-  if (cont.width <= view.width || Mathf::Approximately(cont.width, view.width))
-    return view.x > cont.x ? 1.f : 0.f;
-  return (view.x - cont.x) / (cont.width - view.width);
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float v) {
-  Rect view, cont;
-  if (!std::isfinite(v) || !Bounds(view, cont)) return;
-  float hidden = cont.height - view.height;
-  float wantMin = view.y - v * hidden;
-  float d = (wantMin - cont.y) * PixelsToLocal();
+  if (!std::isfinite(t) || !Bounds(view, cont)) return;
+  Span v = Along(view, axis == Axis::X), c = Along(cont, axis == Axis::X);
+  float wantMin = v.min - t * (c.size - v.size);
+  float d = (wantMin - c.min) * PixelsToLocal();
   Vec2 p = ContentPosition();
-  bool was = vertical;
-  vertical = true;
-  SetContentPosition({p.x, p.y + d});
-  vertical = was;
-  velocity_.y = 0;
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float v) {
-  Rect view, cont;
-  if (!std::isfinite(v) || !Bounds(view, cont)) return;
-  float hidden = cont.width - view.width;
-  float wantMin = view.x - v * hidden;
-  float d = (wantMin - cont.x) * PixelsToLocal();
-  Vec2 p = ContentPosition();
-  bool was = horizontal;
-  horizontal = true;
-  SetContentPosition({p.x + d, p.y});
-  horizontal = was;
-  velocity_.x = 0;
+  // Moving by code works on an axis the finger may not scroll.
+  bool& scrolls = axis == Axis::X ? horizontal : vertical;
+  bool was = scrolls;
+  scrolls = true;
+  SetContentPosition(axis == Axis::X ? Vec2{p.x + d, p.y} : Vec2{p.x, p.y + d});
+  scrolls = was;
+  (axis == Axis::X ? velocity_.x : velocity_.y) = 0;
 }
 
 void ScrollRect::OnBeginDrag(const UiPointerEvent& e) {

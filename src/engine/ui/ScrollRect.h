@@ -29,10 +29,10 @@ class ScrollRect : public Component, public UiPointerHandler {
   Event<Vec2> onValueChanged;
 
   /// 0 = content's bottom at the viewport's bottom, 1 = top at the top.
-  float verticalNormalizedPosition();
-  void SetVerticalNormalizedPosition(float v);
-  float horizontalNormalizedPosition();
-  void SetHorizontalNormalizedPosition(float v);
+  float verticalNormalizedPosition() { return NormalizedPosition(Axis::Y); }
+  void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(Axis::Y, v); }
+  float horizontalNormalizedPosition() { return NormalizedPosition(Axis::X); }
+  void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(Axis::X, v); }
   Vec2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
   Vec2 velocity() const { return velocity_; }
   void SetVelocity(Vec2 v) { velocity_ = v; }
@@ -51,6 +51,9 @@ class ScrollRect : public Component, public UiPointerHandler {
   void Tick(float dt);
 
  private:
+  enum class Axis { X, Y };
+  float NormalizedPosition(Axis axis);
+  void SetNormalizedPosition(Axis axis, float t);
   RectTransform* View() const;
   /// Content's bounds and the viewport's, both in the viewport's local space.
   bool Bounds(Rect& view, Rect& cont);
