@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "match/CharHP.h"
 #include "match/ColisionAera.h"
 #include "match/Effect.h"
@@ -75,4 +76,23 @@ TEST(HazardFighters, ParalysedFighterGetsItsCollidersBack) {
   w.Step(static_cast<int>(elec->holdSeconds / 0.02f) + 1);
   EXPECT_EQ(elec->heldCount(), 0);
   for (auto& [c, on] : before) EXPECT_EQ(c->enabled(), on) << c->gameObject()->name;
+}
+
+TEST(HazardFighters, StarHitsByItsThrowersLevel) {
+  FighterWorld w(Fighters(1, 0));
+  w.manager()->Mode = 1;
+  w.manager()->HealthBar = true;
+  Hp(w.fighter(0))->InitPlayer(1, 1);
+  w.Step(5);
+  GameObject* star = Instantiate(EffectPrefab::kShurikenStar, Vec3{-3, 1.2f, 0});
+  star->GetComponent<Effect>()->Init(nullptr, nullptr, 0);
+  star->SetActive(true);
+  star->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  star->GetComponent<Rigidbody2D>()->SetVelocity({25, 0});
+  for (int i = 0; i < 30 && star->activeSelf(); ++i) w.Step();
+  EXPECT_FALSE(star->activeSelf());
+  // Level 2 without a thrower: 0.28 per hit, times the part's factor.
+  const float lost = 1.f - Hp(w.fighter(0))->Hp;
+  EXPECT_GT(lost, 0.28f * 0.5f - 1e-4f);
+  EXPECT_LT(lost, 0.28f * 0.83f + 1e-4f);
 }
