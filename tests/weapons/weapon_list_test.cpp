@@ -20,6 +20,7 @@ TEST(WeaponList, NumbersNamesAndClasses) {
   // Football plays with weapon 11.
   EXPECT_STREQ(WeaponList::ByNumber(11)->prefab, "Boots");
   EXPECT_STREQ(WeaponList::ByNumber(1)->prefab, "Sword");
+  EXPECT_TRUE(WeaponList::Built(1));
   const std::set<std::string> swung = {"Sword", "Axe", "Katana", "IceCream", "Boots", "BattleAxe", "Hammer",
                                        "Flail", "Dagger", "CircularSaw", "Spear", "Staff", "Scythe",
                                        "Pickaxe", "Lance"};

@@ -61,7 +61,12 @@ const ColorShemeRef kBarColors = std::make_shared<ColorSheme>(ColorSheme{
 const WeaponDataRef kSwordData = std::make_shared<WeaponData>(
     WeaponData{{kSword.activeDuration}, {kSword.cooldown}, {Color{0.5f, 0.95f, 1}}});
 const ParticleConteneurRef kSwordEffects = std::make_shared<ParticleConteneur>(ParticleConteneur{{"SwordTrail"}});
-const auto kSwordSounds = std::make_shared<ArmeObject>();
+// Clips are synthesised on first use, so the record is made with the first sword.
+std::shared_ptr<const ArmeObject> SwordSounds() {
+  static const auto sounds = std::make_shared<ArmeObject>(ArmeObject{
+      {ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")}});
+  return sounds;
+}
 
 SpriteRenderer* AddSprite(Scene& s, Transform* parent, const char* name, Sprite shape, Color c, int order,
                           Vec2 pos = {}) {
@@ -130,7 +135,7 @@ GameObject* BuildSword(Scene& s) {
   hit->chocpowerTete = k.chocHead;
   hit->chocpowerMember = k.chocLimb;
   hit->chocpowerSmallMember = k.chocSmallLimb;
-  hit->Arme_Data = kSwordSounds;
+  hit->Arme_Data = SwordSounds();
 
   auto* dash = root->AddComponent<SwordDash>();
   dash->rbSword = rb;
