@@ -135,6 +135,23 @@ TEST_F(UiSlider, NotifiesOnChangeOnlyAndFollowsTheFinger) {
   EXPECT_FLOAT_EQ(bar->value(), 0.25f);
 }
 
+TEST_F(UiSlider, ScrollbarHandleFollowsTheFingerAndDirectionsReverse) {
+  Scrollbar* bar = Ui::CreateScrollbar(scene(), "Bar", root, {400, 40}, {0, 200});
+  Frame();
+  // A press at three quarters of the track puts the handle's centre there: (0.75 - 0.1) / 0.8.
+  Tap(At(100, 200));
+  EXPECT_NEAR(bar->value(), 0.8125f, 1e-3f);
+  // Right to left: the same press reads a quarter, and the fill grows from the right end.
+  Slider* s = Ui::CreateSlider(scene(), "S", root, {400, 40}, {0, 0});
+  s->direction = Slider::Direction::RightToLeft;
+  Frame();
+  Tap(At(100, 0));
+  EXPECT_NEAR(s->value(), 0.25f, 1e-3f);
+  Rect fill = s->fillRect->screenRect(), track = s->rectTransform()->screenRect();
+  EXPECT_NEAR(fill.xMax(), track.xMax(), 0.5f);
+  EXPECT_NEAR(fill.width, 100.f, 0.5f);
+}
+
 TEST_F(UiDropdown, ValueRulesAndThePopupList) {
   Dropdown* d = Ui::CreateDropdown(scene(), "D", root, {300, 50}, {0, 200});
   std::vector<int> heard;
