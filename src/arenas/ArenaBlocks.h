@@ -1,0 +1,30 @@
+#pragma once
+// Pieces the plain arenas are made of: solid blocks of terrain and lava pools.
+#include "match/GameCommon.h"
+
+namespace game {
+
+/// A static solid block of terrain (layer 10) centred at `center`, `size` in units.
+GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2 center, Vec2 size,
+                             const char* tag, Color color);
+/// A lava pool (layer 13): a killing trigger over a solid bottom.
+GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size);
+/// The killing component of lava belongs to the hazards' own file, which fills this in.
+struct HazardLink {
+  /// Makes `zone` (a trigger) kill the fighters that touch it.
+  static inline void (*makeDeadly)(GameObject* zone) = nullptr;
+};
+
+/// The arena's root object.
+GameObject* MakeArenaRoot(Scene& s, const char* name);
+
+/// Colours shared by the plain arenas.
+struct ArenaColours {
+  Color ground{0.22f, 0.2f, 0.2f, 1};
+  Color wall{0.16f, 0.15f, 0.15f, 1};
+  Color platform{0.3f, 0.27f, 0.25f, 1};
+  Color lava{1, 0.35f, 0.05f, 1};
+};
+inline constexpr ArenaColours kArenaColours{};
+
+}  // namespace game
