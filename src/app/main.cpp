@@ -1,15 +1,18 @@
-// The executable: the window loop, or with --headless the physics demo runner.
+// The executable: the window loop; with --headless the match runner (--headless --demo: the
+// physics demo runner).
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/window/Window.h"
+#include "app/HeadlessMatch.h"
 #include "scenes/PhysicsDemo.h"
 
 namespace {
@@ -59,7 +62,7 @@ bool ParseUnsigned(const char* s, uint64_t maxValue, uint64_t& out) {
 }
 
 int Usage(const std::string& msg) {
-  std::fprintf(stderr, "stickduel: %s\nusage: stickduel --headless [--steps N] [--seed S]\n", msg.c_str());
+  std::fprintf(stderr, "stickduel: %s\nusage: stickduel --headless --demo [--steps N] [--seed S]\n", msg.c_str());
   return 2;
 }
 
@@ -68,7 +71,7 @@ int RunHeadless(eng::Engine& engine, int argc, char** argv) {
   HeadlessOptions opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--headless") continue;
+    if (a == "--headless" || a == "--demo") continue;
     if (a == "--steps" || a == "--seed") {
       if (i + 1 >= argc) return Usage("option " + a + " needs a value");
       const char* v = argv[++i];
@@ -93,7 +96,17 @@ int RunHeadless(eng::Engine& engine, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  eng::Engine engine;
-  if (!HasFlag(argc, argv, "--headless")) return RunWindow(engine, argc, argv);
-  return RunHeadless(engine, argc, argv);
+  if (!HasFlag(argc, argv, "--headless")) {
+    eng::Engine engine;
+    return RunWindow(engine, argc, argv);
+  }
+  if (HasFlag(argc, argv, "--demo")) {
+    eng::Engine engine;
+    return RunHeadless(engine, argc, argv);
+  }
+  // The match runner makes its own engine.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--headless") != 0) args.emplace_back(argv[i]);
+  return game::HeadlessMain(args);
 }

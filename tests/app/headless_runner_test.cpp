@@ -1,4 +1,5 @@
-// The built executable's headless runner: bad options fail cleanly, a run prints its JSON line.
+// The built executable's headless runners (the match, and the physics demo behind --demo):
+// bad options fail cleanly, a run prints its JSON line.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -32,8 +33,10 @@ RunResult Exec(const std::string& args) {
 
 TEST(HeadlessRunner, BadOptionsExitWithStatus2) {
   // unknown option, missing value, non-numbers, negative
-  for (const char* args : {"--headless --bogus", "--headless --steps", "--headless --steps ten", "--headless --steps -5",
-                           "--headless --seed 1x", "--headless --steps 5 extra"}) {
+  for (const char* args : {"--headless --bogus", "--headless --demo --steps", "--headless --demo --steps ten",
+                           "--headless --demo --steps -5", "--headless --demo --seed 1x",
+                           "--headless --demo --steps 5 extra", "--headless --types 0,1", "--headless --seed 1x",
+                           "--headless --max-steps"}) {
     SCOPED_TRACE(args);
     RunResult r = Exec(args);
     EXPECT_EQ(r.status, 2);
@@ -42,7 +45,7 @@ TEST(HeadlessRunner, BadOptionsExitWithStatus2) {
 }
 
 TEST(HeadlessRunner, RunPrintsOneJsonLine) {
-  RunResult r = Exec("--headless --steps 50 --seed 7");
+  RunResult r = Exec("--headless --demo --steps 50 --seed 7");
   ASSERT_EQ(r.status, 0);
   ASSERT_FALSE(r.out.empty());
   EXPECT_EQ(r.out.back(), '\n');
@@ -51,6 +54,19 @@ TEST(HeadlessRunner, RunPrintsOneJsonLine) {
   EXPECT_EQ(j.at("bodies").get<int>(), 150);
   EXPECT_EQ(j.at("joints").get<int>(), 50);
   EXPECT_GE(j.at("seconds").get<double>(), 0.0);
+}
+
+TEST(HeadlessRunner, MatchRunPrintsOneJsonLine) {
+  RunResult r = Exec("--headless --types 1,1,-1,-1 --weapons 1,1,0,0 --map 0 --seed 5 --max-steps 200");
+  ASSERT_EQ(r.status, 0);
+  ASSERT_FALSE(r.out.empty());
+  EXPECT_EQ(r.out.back(), '\n');
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j.at("seed").get<int>(), 5);
+  EXPECT_EQ(j.at("map").get<int>(), 0);
+  ASSERT_EQ(j.at("places").size(), 2u);
+  EXPECT_EQ(j.at("places")[1].at("team").get<int>(), 1);
+  EXPECT_LE(j.at("steps").get<int>(), 200);
 }
 
 }  // namespace

@@ -1,0 +1,321 @@
+#include "app/HeadlessMatch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/DataFolder.h"
+#include "match/CharHP.h"
+#include "match/GameBegin.h"
+#include "match/GameManager.h"
+#include "match/PlayerDirection.h"
+#include "match/StickmanManag.h"
+#include "match/weaponChoose.h"
+#include "scenes/MatchScene.h"
+#include "weapons/WeaponList.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
+    "                            [--mode M] [--seed S] [--max-steps N] [--data-dir DIR]";
+
+bool ParseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  const char* b = s.data();
+  const char* e = b + s.size();
+  auto [p, ec] = std::from_chars(b, e, out);
+  return ec == std::errc() && p == e;
+}
+
+bool ParseList(const std::string& s, int lo, int hi, std::array<int, 4>& out) {
+  size_t start = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    size_t comma = s.find(',', start);
+    if ((i < 3) != (comma != std::string::npos)) return false;
+    std::string item = s.substr(start, i < 3 ? comma - start : std::string::npos);
+    long long v;
+    if (!ParseInt(item, v) || v < lo || v > hi) return false;
+    out[i] = static_cast<int>(v);
+    start = comma + 1;
+  }
+  return true;
+}
+
+double Round4(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
+
+}  // namespace
+
+std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>& args, std::string& error) {
+  HeadlessOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    std::array<int, 4> list{};
+    if (a == "--types") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseList(v, -1, 3, list)) {
+        error = "--types wants four place types from -1 to 3, such as 0,1,-1,-1 (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.types = list;
+    } else if (a == "--teams") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseList(v, 0, 3, list)) {
+        error = "--teams wants four teams from 0 to 3, such as 0,1,2,3 (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.teams = list;
+    } else if (a == "--weapons") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseList(v, 0, WeaponList::kCount, list)) {
+        error = "--weapons wants four weapon numbers from 0 (random) to " + std::to_string(WeaponList::kCount) +
+                " (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.weapons = list;
+    } else if (a == "--map") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, n) || !(n == -3 || (n >= 0 && n <= 1000))) {
+        error = "--map wants -3 (football), 0 to 41 (21 random) or 42 and up (edited levels) (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.map = static_cast<int>(n);
+    } else if (a == "--mode") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, n) || !(n == 1 || n == 2 || n == 3 || n == 4 || n == 5 || n == 7 || n == 9)) {
+        error = "--mode wants 1 to 4 (battles), 5 (survival), 7 (mini-game) or 9 (tower) (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.mode = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      unsigned long long s = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (v.empty() || ec != std::errc() || p != v.data() + v.size()) {
+        error = "--seed wants a whole number from 0 (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.seed = s;
+    } else if (a == "--max-steps") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, n) || n < 1 || n > 100'000'000) {
+        error = "--max-steps wants a number of physics steps from 1 (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.maxSteps = static_cast<int>(n);
+    } else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = "--data-dir wants a folder";
+        return std::nullopt;
+      }
+      o.dataDir = v;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.types && std::all_of(o.types->begin(), o.types->end(), [](int t) { return t == -1; })) {
+    error = "--types leaves every place empty";
+    return std::nullopt;
+  }
+  return o;
+}
+
+struct HeadlessMatch::Place {
+  int place = 0;
+  Ref<CharHP> hp;
+  Ref<PlayerDirection> pd;
+  std::vector<Ref<Rigidbody2D>> bodies;
+  float lastHp = 1;
+  PlaceResult r;
+};
+
+HeadlessMatch::HeadlessMatch(const HeadlessOptions& opt) : opt_(opt) {
+  // Without a folder nothing is read or written: a run never touches stored progress.
+  if (opt.dataDir.empty()) DataFolder::SetMemoryOnly();
+  else DataFolder::SetOverride(opt.dataDir);
+  engine_ = std::make_unique<Engine>();
+  Random::Global().InitState(opt.seed);
+  GameManager* g = engine_->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+  if (opt.types) g->TypePl = *opt.types;
+  if (opt.teams) g->TeamPl = *opt.teams;
+  if (opt.weapons)
+    for (int i = 0; i < 4; ++i) g->weaponOf(i) = (*opt.weapons)[static_cast<size_t>(i)];
+  if (opt.mode) g->Mode = *opt.mode;
+  if (g->Mode < 1) g->Mode = 1;
+  g->Survival = g->Mode == 5;
+  if (opt.map) g->map = *opt.map;
+  // Health bars on: without them ordinary hits do no damage and a plain arena never ends.
+  g->HealthBar = true;
+  engine_->LoadScene(kMatchSceneIndex);
+  engine_->ApplyPendingLoad();
+}
+
+HeadlessMatch::~HeadlessMatch() { engine_.reset(); }
+
+void HeadlessMatch::Replay() {
+  engine_->LoadScene(kMatchSceneIndex);
+  engine_->ApplyPendingLoad();
+  places_.clear();
+  steps_ = 0;
+}
+
+void HeadlessMatch::BindPlaces() {
+  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  GameManager* g = GameManager::instance.get();
+  if (!refs || !g) return;
+  for (int i = 0; i < 4; ++i) {
+    if (g->TypePl[static_cast<size_t>(i)] == -1) continue;
+    Place p;
+    p.place = i;
+    p.hp = refs->health[static_cast<size_t>(i)];
+    p.pd = refs->playDir[static_cast<size_t>(i)];
+    if (GameObject* f = refs->fighters[static_cast<size_t>(i)])
+      for (Rigidbody2D* rb : f->GetComponentsInChildren<Rigidbody2D>(true)) p.bodies.emplace_back(rb);
+    p.lastHp = p.hp ? p.hp->Hp : 1.f;
+    p.r.place = i;
+    p.r.type = g->TypePl[static_cast<size_t>(i)];
+    p.r.team = g->TeamPl[static_cast<size_t>(i)];
+    if (weaponChoose* wc = refs->weapons) {
+      const int chosen[4] = {wc->Choose1, wc->Choose2, wc->Choose3, wc->Choose4};
+      p.r.weapon = chosen[i] >= 0 ? chosen[i] + 1 : 0;
+    }
+    places_.push_back(std::move(p));
+  }
+}
+
+void HeadlessMatch::Observe() {
+  for (Place& p : places_) {
+    if (CharHP* h = p.hp) {
+      float now = h->Hp;
+      if (now < p.lastHp && p.lastHp > 0) p.r.damageTaken += p.lastHp - std::max(now, 0.f);
+      p.lastHp = now;
+      if (h->death && !p.r.deathStep) p.r.deathStep = steps_;
+    }
+    for (auto& rb : p.bodies)
+      if (Rigidbody2D* b = rb; b && !IsFinite(b->position())) nonFinite_ = true;
+  }
+}
+
+bool HeadlessMatch::decided() const {
+  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  StickmanManag* ref = refs ? refs->referee.get() : nullptr;
+  if (ref && ref->gainsPaid) return true;
+  // Survival has no referee decision: its first death ends the run.
+  GameManager* g = GameManager::instance.get();
+  if (g && g->Survival)
+    for (const Place& p : places_)
+      if (p.r.deathStep) return true;
+  return false;
+}
+
+bool HeadlessMatch::Step() {
+  if (steps_ >= opt_.maxSteps || decided() || nonFinite_) return false;
+  engine_->StepOnce();
+  ++steps_;
+  if (places_.empty()) BindPlaces();
+  Observe();
+  return steps_ < opt_.maxSteps && !decided() && !nonFinite_;
+}
+
+MatchResult HeadlessMatch::Run() {
+  while (Step()) {
+  }
+  return Result();
+}
+
+MatchResult HeadlessMatch::Result() const {
+  MatchResult r;
+  r.steps = steps_;
+  r.seed = opt_.seed;
+  r.nonFinite = nonFinite_;
+  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  GameManager* g = GameManager::instance.get();
+  if (g) r.mode = g->Mode;
+  if (refs && refs->begin) r.map = refs->begin->RandomMap;
+  StickmanManag* ref = refs ? refs->referee.get() : nullptr;
+  if (ref && ref->gainsPaid) r.winnerTeam = ref->WinningTeam;
+  for (const Place& p : places_) {
+    PlaceResult pr = p.r;
+    if (CharHP* h = p.hp) {
+      pr.alive = !h->death;
+      pr.hp = std::max(h->Hp, 0.f);
+    }
+    if (ref && p.pd) {
+      auto it = ref->stats.find(p.pd.get());
+      if (it != ref->stats.end()) {
+        pr.damageDealt = it->second.damageDealt;
+        pr.abilitiesFired = it->second.abilitiesFired;
+      }
+    }
+    r.places.push_back(pr);
+  }
+  return r;
+}
+
+MatchResult RunHeadlessMatch(const HeadlessOptions& opt) {
+  HeadlessMatch m(opt);
+  return m.Run();
+}
+
+std::string ToJson(const MatchResult& r) {
+  nlohmann::ordered_json j;
+  j["winner_team"] = r.winnerTeam ? nlohmann::ordered_json(*r.winnerTeam) : nlohmann::ordered_json(nullptr);
+  j["steps"] = r.steps;
+  j["mode"] = r.mode;
+  j["map"] = r.map;
+  j["seed"] = r.seed;
+  j["places"] = nlohmann::ordered_json::array();
+  for (const PlaceResult& p : r.places) {
+    nlohmann::ordered_json q;
+    q["place"] = p.place;
+    q["type"] = p.type;
+    q["team"] = p.team;
+    q["weapon"] = p.weapon;
+    q["alive"] = p.alive;
+    q["hp"] = Round4(p.hp);
+    q["damage_dealt"] = Round4(p.damageDealt);
+    q["damage_taken"] = Round4(p.damageTaken);
+    q["abilities_fired"] = p.abilitiesFired;
+    q["death_step"] = p.deathStep ? nlohmann::ordered_json(*p.deathStep) : nlohmann::ordered_json(nullptr);
+    j["places"].push_back(q);
+  }
+  return j.dump();
+}
+
+int HeadlessMain(const std::vector<std::string>& args) {
+  std::string error;
+  auto opt = ParseHeadlessArgs(args, error);
+  if (!opt) {
+    std::fprintf(stderr, "stickduel: %s\n%s\n", error.c_str(), kUsage);
+    return 2;
+  }
+  MatchResult r = RunHeadlessMatch(*opt);
+  std::printf("%s\n", ToJson(r).c_str());
+  std::fflush(stdout);
+  if (r.nonFinite) {
+    std::fprintf(stderr, "stickduel: a body left the finite numbers at step %d\n", r.steps);
+    return 3;
+  }
+  return 0;
+}
+
+}  // namespace game

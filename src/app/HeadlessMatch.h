@@ -1,0 +1,91 @@
+#pragma once
+// The headless runner: one real match with the null back ends, as fast as it can, and its
+// result as one JSON line. Tests, benchmarks and soak runs go through it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+class CharHP;
+
+struct HeadlessOptions {
+  std::optional<std::array<int, 4>> types;    // TypePl values: -1 empty, 0 person, 1..3 bot
+  std::optional<std::array<int, 4>> teams;    // 0..3
+  std::optional<std::array<int, 4>> weapons;  // weapon numbers, 0 random
+  std::optional<int> map;                     // arena number (21 random)
+  std::optional<int> mode;                    // game mode
+  uint64_t seed = 1;
+  int maxSteps = 15000;
+  std::string dataDir;  // empty: nothing is read from or written to disk
+};
+
+struct PlaceResult {
+  int place = 0, type = 0, team = 0, weapon = 0;
+  bool alive = true;
+  float hp = 1;
+  float damageDealt = 0, damageTaken = 0;
+  int abilitiesFired = 0;
+  std::optional<int> deathStep;
+};
+
+struct MatchResult {
+  std::optional<int> winnerTeam;  // none when the step limit ended it
+  int steps = 0;
+  int mode = 0, map = 0;
+  uint64_t seed = 0;
+  std::vector<PlaceResult> places;  // only the places that play
+  bool nonFinite = false;           // a body left the finite numbers
+};
+
+/// Parses the options that follow --headless. Returns none and a message on a bad option.
+std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>& args, std::string& error);
+
+/// One match in its own engine, stepped by the caller (tests and benchmarks) or to its end.
+class HeadlessMatch {
+ public:
+  /// Starts an engine (none may run), the persistent state with the options applied, and
+  /// loads the match scene.
+  explicit HeadlessMatch(const HeadlessOptions& opt);
+  ~HeadlessMatch();
+  HeadlessMatch(const HeadlessMatch&) = delete;
+  HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+
+  /// One physics step and frame; false once the match is decided or the step limit is reached.
+  bool Step();
+  /// Steps until the end.
+  MatchResult Run();
+  MatchResult Result() const;
+  int steps() const { return steps_; }
+  bool decided() const;
+  eng::Engine& engine() { return *engine_; }
+  /// Loads the match scene again, as the end buttons do (a new round).
+  void Replay();
+
+ private:
+  void BindPlaces();
+  void Observe();
+
+  HeadlessOptions opt_;
+  std::unique_ptr<eng::Engine> engine_;
+  int steps_ = 0;
+  bool nonFinite_ = false;
+  struct Place;
+  std::vector<Place> places_;
+};
+
+/// Plays one match to its end.
+MatchResult RunHeadlessMatch(const HeadlessOptions& opt);
+/// The result as one line of JSON.
+std::string ToJson(const MatchResult& r);
+/// The whole runner: parse, play, print. Returns the exit status (2 for a bad option).
+int HeadlessMain(const std::vector<std::string>& args);
+
+}  // namespace game

@@ -1,0 +1,379 @@
+#include "scenes/MatchScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "match/ABILITY_CLASS.h"
+#include "match/CharHP.h"
+#include "match/CollisionWeapon.h"
+#include "match/GameBegin.h"
+#include "match/GameManager.h"
+#include "match/PlayerDirection.h"
+#include "match/StickmanManag.h"
+#include "match/WinCam.h"
+#include "match/cameraDualJoystick.h"
+#include "match/essergorp.h"
+#include "match/humCont.h"
+#include "match/inGameManag.h"
+#include "match/weaponChoose.h"
+#include "match/zert1.h"
+#include "menus/AdsShowGame.h"
+#include "menus/AfterGameUpgrade.h"
+#include "scenes/FighterPrefab.h"
+#include "scenes/StickLayerPrefab.h"
+
+namespace game {
+
+namespace {
+
+// --- small builders of interface objects ---------------------------------------------------
+
+RectTransform* MakeRect(Scene& s, Transform* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
+  GameObject* g = s.CreateGameObject(name, parent);
+  auto* rt = g->AddComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->sizeDelta = size;
+  rt->SetAnchoredPosition(pos);
+  return rt;
+}
+
+Text* MakeText(Scene& s, Transform* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+               const std::string& text, float fontSize, Color color = Color::white()) {
+  RectTransform* rt = MakeRect(s, parent, name, anchor, pos, size);
+  auto* t = rt->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->raycastTarget = false;
+  return t;
+}
+
+GameObject* MakeButton(Scene& s, Transform* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+                       const std::string& label, std::function<void()> onClick, Color color) {
+  RectTransform* rt = MakeRect(s, parent, name, anchor, pos, size);
+  GameObject* g = rt->gameObject();
+  auto* img = g->AddComponent<Image>();
+  img->color = color;
+  auto* b = g->AddComponent<Button>();
+  b->onClick.AddListener(std::move(onClick));
+  MakeText(s, g->transform(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, 28);
+  return g;
+}
+
+GameObject* MakeStaticBlock(Scene& s, const char* name, Vec2 center, Vec2 size, const char* tag) {
+  GameObject* g = s.CreateGameObject(name);
+  g->tag = tag;
+  g->SetLayer(Layers::kGround);
+  g->transform()->SetPosition(Vec3{center.x, center.y, 0});
+  g->AddComponent<BoxCollider2D>()->SetSize(size);
+  return g;
+}
+
+GameObject* MakeDisc(Scene& s, const char* name, Vec3 pos, float diameter, Color c) {
+  GameObject* g = s.CreateGameObject(name);
+  g->transform()->SetPosition(pos);
+  auto* sr = g->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::Circle(diameter);
+  sr->color = c;
+  sr->sortingOrder = -10;
+  return g;
+}
+
+// --- the scene ---------------------------------------------------------------------------
+
+struct SceneParts {
+  MatchSceneRefs* refs = nullptr;
+  Camera* cam = nullptr;
+  GameBegin* begin = nullptr;
+  StickmanManag* referee = nullptr;
+  inGameManag* controls = nullptr;
+  AfterGameUpgrade* after = nullptr;
+  GameObject* stickLayer = nullptr;
+};
+
+void BuildWorld(Scene& s, SceneParts& p) {
+  const auto& k = kMatchScene;
+  // Shared sound objects, found by name by the weapons and effects.
+  s.CreateGameObject(kSharedSoundObject)->AddComponent<AudioSource>();
+  s.CreateGameObject(kHitSoundObject)->AddComponent<AudioSource>();
+
+  GameObject* camGo = s.CreateGameObject("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->SetPosition(Vec3{k.cameraStart.x, k.cameraStart.y, k.cameraZ});
+  p.cam = camGo->AddComponent<Camera>();
+  auto* dual = camGo->AddComponent<cameraDualJoystick>();
+  dual->cam = p.cam;
+  auto* win = camGo->AddComponent<WinCam>();
+  win->cam = p.cam;
+  win->SetEnabled(false);
+  dual->endGameBehavior = win;
+  p.refs->camera = dual;
+
+  // The sky band behind the arena.
+  GameObject* sky = s.CreateGameObject("SkyBand");
+  sky->transform()->SetPosition(k.skyPosition);
+  auto* line = sky->AddComponent<LineRenderer>();
+  line->useWorldSpace = false;
+  line->SetPositions({Vec3{0, -k.skyHalfHeight, 0}, Vec3{0, k.skyHalfHeight, 0}});
+  line->SetWidth(k.skyWidth);
+  line->sortingOrder = -100;
+
+  GameObject* clouds = s.CreateGameObject("NuageSystem");
+  for (int i = 0; i < 3; ++i) {
+    GameObject* c = s.CreateGameObject("Cloud", clouds->transform());
+    c->transform()->SetPosition(Vec3{-16.f + 16.f * static_cast<float>(i), 14.f + 2.f * static_cast<float>(i % 2), 20});
+    auto* sr = c->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Capsule(7, 2);
+    sr->color = Color(1, 1, 1, 0.5f);
+    sr->sortingOrder = -20;
+  }
+  GameObject* full = MakeDisc(s, "FULLMOON", Vec3{14, 18, 25}, 4, Color(1, 1, 0.85f, 1));
+  GameObject* half = MakeDisc(s, "SEMIMOON", Vec3{14, 18, 25}, 3, Color(1, 1, 0.7f, 1));
+  full->SetActive(false);
+  half->SetActive(false);
+
+  // Boundaries: 0 and 1 the side walls, 2 and 3 the upper ones.
+  std::array<GameObject*, 4> bounds{
+      MakeStaticBlock(s, "LimitLeft", {-k.sideWallX, k.upperWallY * 0.5f}, {k.boundaryThickness, k.boundaryLength}, Tags::kWall),
+      MakeStaticBlock(s, "LimitRight", {k.sideWallX, k.upperWallY * 0.5f}, {k.boundaryThickness, k.boundaryLength}, Tags::kWall),
+      MakeStaticBlock(s, "LimitTopLeft", {-k.sideWallX * 0.5f, k.upperWallY}, {k.sideWallX, k.boundaryThickness}, Tags::kWall),
+      MakeStaticBlock(s, "LimitTopRight", {k.sideWallX * 0.5f, k.upperWallY}, {k.sideWallX, k.boundaryThickness}, Tags::kWall)};
+
+  // Dark side bars beyond the boundaries, shown outside survival maps.
+  GameObject* barL = s.CreateGameObject("BarreGauche");
+  GameObject* barR = s.CreateGameObject("BarreDroite");
+  for (auto [bar, x] : {std::pair{barL, -k.sideWallX - 20.f}, std::pair{barR, k.sideWallX + 20.f}}) {
+    bar->transform()->SetPosition(Vec3{x, 10, 5});
+    auto* sr = bar->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Box(40, 120);
+    sr->color = Color(0.05f, 0.05f, 0.07f, 1);
+    bar->SetActive(false);
+  }
+
+  p.begin = s.CreateGameObject("GameBegin")->AddComponent<GameBegin>();
+  p.begin->count = k.startCount;
+  p.begin->SwordCharge = line;
+  p.begin->NuageSystem = clouds;
+  p.begin->FULLMOON = full;
+  p.begin->SEMIMOON = half;
+  p.begin->LimiteDeLaMap = bounds;
+  p.begin->BarreGauche = barL;
+  p.begin->BarreDroite = barR;
+  p.begin->cam = p.cam;
+  p.refs->begin = p.begin;
+}
+
+void BuildFighters(Scene& s, SceneParts& p, weaponChoose* wc, zert1* tower) {
+  const auto& k = kMatchScene;
+  for (size_t i = 0; i < 4; ++i) {
+    GameObject* f = CallPrefabFactory(s, kFighterPrefab);
+    if (!f) continue;
+    f->name = "Player" + std::to_string(i + 1);
+    f->transform()->SetPosition(Vec3{k.spawn[i].x, k.spawn[i].y, 0});
+    auto* pd = f->GetComponent<PlayerDirection>();
+    auto* hp = f->GetComponent<CharHP>();
+    p.refs->fighters[i] = f;
+    p.refs->playDir[i] = pd;
+    p.refs->health[i] = hp;
+    p.begin->Player[i] = f;
+    p.begin->rbjoueur[i] = pd ? pd->rb2 : nullptr;
+    wc->player[i] = f;
+    wc->playDir[i] = pd;
+    wc->PlayersChar[i] = hp;
+    wc->humanCont[i] = f->GetComponent<humCont>();
+    wc->BotCont[i] = MatchSceneLink::botFor ? MatchSceneLink::botFor(f) : nullptr;
+    // weaponChoose turns on the fighters of the places that play.
+    f->SetActive(false);
+  }
+  tower->charact3 = p.refs->playDir[2].get();
+  p.begin->towerReader = tower;
+}
+
+void BuildInterface(Scene& s, SceneParts& p) {
+  GameObject* canvasGo = s.CreateGameObject("Canvas");
+  canvasGo->AddComponent<RectTransform>();
+  canvasGo->AddComponent<Canvas>();
+  Transform* ui = canvasGo->transform();
+  const Vec2 mid{0.5f, 0.5f}, top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1}, bottom{0.5f, 0};
+
+  // Opening captions: they grow from nothing.
+  Text* ready = MakeText(s, ui, "Ready", mid, {0, 80}, {400, 120}, "READY", 48, Color(1, 0.9f, 0.2f, 1));
+  Text* go = MakeText(s, ui, "Go", mid, {0, -40}, {400, 120}, "GO!", 56, Color(0.3f, 1, 0.3f, 1));
+  RectTransform* banner = MakeRect(s, ui, "RoundBanner", mid, {0, 60}, {520, 220});
+  banner->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+  Text* rNum = MakeText(s, banner->transform(), "StageNumber", mid, {0, 50}, {500, 80}, "", 48);
+  Text* rCap = MakeText(s, banner->transform(), "StageCaption", mid, {0, -10}, {500, 60}, "", 28);
+  Text* tCap = MakeText(s, banner->transform(), "GroupCaption", mid, {0, -60}, {500, 60}, "", 28);
+  for (GameObject* g : {ready->gameObject(), go->gameObject(), banner->gameObject()}) {
+    g->transform()->SetLocalScale(Vec3{0, 0, 0});
+    g->SetActive(false);
+  }
+  std::array<GameObject*, 6> ceps{};
+  for (size_t i = 0; i < 6; ++i) {
+    RectTransform* c = MakeRect(s, banner->transform(), "StageMarker", mid,
+                                {-150.f + 60.f * static_cast<float>(i), -100}, {40, 40});
+    c->gameObject()->AddComponent<Image>()->color = i == 5 ? Color(1, 0.3f, 0.2f, 1) : Color(1, 1, 1, 1);
+    c->gameObject()->SetActive(false);
+    ceps[i] = c->gameObject();
+  }
+  p.begin->ready = ready->gameObject();
+  p.begin->go = go->gameObject();
+  p.begin->ssob = banner->gameObject();
+  p.begin->rNum = rNum;
+  p.begin->r = rCap;
+  p.begin->t = tCap;
+  p.begin->Ceps = ceps;
+  Text* levelName = MakeText(s, ui, "LevelName", top, {0, -40}, {600, 60}, "", 28);
+  levelName->gameObject()->SetActive(false);
+  p.begin->ManpNum = levelName;
+
+  // The two sticks' layer: the person control shows and reads them.
+  GameObject* sticks = CallPrefabFactory(s, kStickLayerPrefab);
+  if (sticks) {
+    Transform* l = sticks->transform()->Find("LeftJoystick");
+    Transform* r = sticks->transform()->Find("RightJoystick");
+    p.referee->Joystick = {l ? l->gameObject() : nullptr, r ? r->gameObject() : nullptr};
+  }
+  p.stickLayer = sticks;
+
+  // In-match controls.
+  inGameManag* c = p.controls;
+  c->sM = p.referee;
+  c->Pause = MakeButton(s, ui, "Pause", topRight, {-60, -60}, {80, 80}, "II", [c] { c->PauseG(); },
+                        Color(0, 0, 0, 0.4f));
+  c->PausePanel = MakeRect(s, ui, "PausePanel", mid, {0, 0}, {500, 360})->gameObject();
+  c->PausePanel->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+  MakeButton(s, c->PausePanel->transform(), "Resume", mid, {0, 60}, {300, 80}, "RESUME", [c] { c->ResumeG(); },
+             Color(0.2f, 0.6f, 0.2f, 1));
+  MakeButton(s, c->PausePanel->transform(), "Home", mid, {0, -60}, {300, 80}, "MENU", [c] { c->HomeG(); },
+             Color(0.6f, 0.2f, 0.2f, 1));
+  c->PausePane2 = MakeText(s, ui, "PausedCaption", top, {0, -120}, {400, 80}, "PAUSED", 40)->gameObject();
+  c->StatCanvas = MakeRect(s, ui, "StatCanvas", topLeft, {160, -40}, {300, 60})->gameObject();
+  auto* fps = MakeText(s, c->StatCanvas->transform(), "Fps", mid, {0, 0}, {300, 60}, "", 22);
+  fps->gameObject()->AddComponent<framePers>()->TextFps = fps;
+  for (GameObject* g : {c->PausePanel, c->PausePane2, c->StatCanvas}) g->SetActive(false);
+
+  // End of the match.
+  c->ReplayButton = MakeButton(s, ui, "Replay", bottom, {0, 120}, {320, 90}, "REPLAY", [c] { c->Replay(); },
+                               Color(0.15f, 0.55f, 0.9f, 1));
+  c->RateButton = MakeButton(s, ui, "Rate", bottom, {0, 230}, {420, 90}, "RATE THE GAME", [c] { c->Rate(true); },
+                             Color(0.9f, 0.6f, 0.1f, 1));
+  MakeButton(s, c->RateButton->transform(), "Later", mid, {0, -100}, {300, 70}, "LATER", [c] { c->Rate(false); },
+             Color(0.4f, 0.4f, 0.4f, 1));
+  std::array<GameObject*, 4> tower{
+      MakeButton(s, ui, "NextStage", bottom, {0, 120}, {320, 90}, "NEXT", [c] { c->NextStage(); }, Color(0.2f, 0.7f, 0.3f, 1)),
+      MakeButton(s, ui, "RestartGroup", bottom, {0, 120}, {320, 90}, "RESTART", [c] { c->RestartGroup(); },
+                 Color(0.7f, 0.3f, 0.2f, 1)),
+      MakeButton(s, ui, "BuyRetry", bottom, {-260, 230}, {320, 90}, "RETRY (50)", [c] { c->BuyRetry(50); },
+                 Color(0.9f, 0.75f, 0.1f, 1)),
+      MakeButton(s, ui, "WatchVideo", bottom, {260, 230}, {320, 90}, "RETRY (VIDEO)", [c] { c->WatchVideo(); },
+                 Color(0.5f, 0.3f, 0.9f, 1))};
+  for (GameObject* g : {c->ReplayButton, c->RateButton}) g->SetActive(false);
+  for (GameObject* g : tower) g->SetActive(false);
+  p.referee->ReplayButton = c->ReplayButton;
+  p.referee->RateButton = c->RateButton;
+  p.referee->towerButtons = tower;
+
+  // The tower stage slider of the end screen.
+  RectTransform* sliderRt = MakeRect(s, ui, "StageSlider", top, {0, -200}, {500, 40});
+  auto* slider = sliderRt->gameObject()->AddComponent<Slider>();
+  slider->minValue = 0;
+  slider->maxValue = 5;
+  auto* ess = sliderRt->gameObject()->AddComponent<essergorp>();
+  ess->slider = slider;
+  ess->TE = MakeText(s, sliderRt->transform(), "StageDone", mid, {0, -50}, {300, 50}, "", 26);
+  ess->SetEnabled(false);
+  sliderRt->gameObject()->SetActive(false);
+  p.referee->stageSlider = ess;
+  p.begin->towerSlider = slider;
+
+  // The after-match screen.
+  RectTransform* afterRt = MakeRect(s, ui, "AfterGame", top, {0, -110}, {620, 160});
+  afterRt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+  p.after = afterRt->gameObject()->AddComponent<AfterGameUpgrade>();
+  GameObject* coinDisplay = MakeText(s, afterRt->transform(), "Coins", mid, {-150, 30}, {280, 50}, "", 28,
+                                     Color(1, 0.85f, 0.2f, 1))->gameObject();
+  GameObject* moaiDisplay = MakeText(s, afterRt->transform(), "MoaiCoins", mid, {-150, 30}, {280, 50}, "", 28,
+                                     Color(0.7f, 0.9f, 1, 1))->gameObject();
+  p.after->coinsType = {coinDisplay, moaiDisplay};
+  p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", mid, {0, -50}, {600, 40},
+                                  "Offline: coins are kept as tokens", 22)->gameObject();
+  p.after->wifiWarning->SetActive(false);
+  p.after->levelUpPanel = MakeText(s, ui, "LevelUp", mid, {0, 0}, {500, 120}, "", 44)->gameObject();
+  p.after->levelUpPanel->SetActive(false);
+  afterRt->gameObject()->SetActive(false);
+  p.referee->afterGameScreen = p.after;
+
+  // Transitions.
+  for (auto [name, field] : {std::pair{"Transition", &c->transition}, std::pair{"BlackTransition", &c->blackTransVar}}) {
+    RectTransform* rt = MakeRect(s, ui, name, mid, {0, 0}, {0, 0});
+    rt->SetStretch();
+    rt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, name[0] == 'T' ? 0.35f : 1.f);
+    rt->gameObject()->SetActive(false);
+    *field = rt->gameObject();
+  }
+  s.CreateGameObject("AdsShowGame")->AddComponent<AdsShowGame>()->transition = c->transition;
+}
+
+}  // namespace
+
+MatchSceneRefs* MatchSceneRefs::Find() { return FindObjectOfType<MatchSceneRefs>(true); }
+
+void BuildMatchScene(Scene& s) {
+  SceneParts p;
+  if (!GameManager::instance) {
+    // Opened without the menus: the stored choices, with the health bars the menus would show.
+    s.CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>()->HealthBar = true;
+  }
+  p.refs = s.CreateGameObject("MatchScene")->AddComponent<MatchSceneRefs>();
+  ApplyFighterLayerMatrix();
+  // Creation order is the order of the scene's start: the tower reader at creation, then the
+  // set-up, the fighter set-up, the referee, the fighters, the in-match controls; the camera
+  // picks its view 0.05 s after its start.
+  zert1* tower = s.CreateGameObject("TowerReader")->AddComponent<zert1>();
+  p.refs->tower = tower;
+  BuildWorld(s, p);
+  tower->cam1 = p.refs->camera;
+  weaponChoose* wc = s.CreateGameObject("WeaponChoose")->AddComponent<weaponChoose>();
+  wc->tower = tower;
+  p.refs->weapons = wc;
+  p.referee = s.CreateGameObject("StickmanManag")->AddComponent<StickmanManag>();
+  p.referee->cam = p.refs->camera;
+  p.refs->referee = p.referee;
+  p.refs->camera->sMan = p.referee;
+  BuildFighters(s, p, wc, tower);
+  GameObject* controlsGo = s.CreateGameObject("inGameManag");
+  p.controls = controlsGo->AddComponent<inGameManag>();
+  p.controls->source3 = controlsGo->AddComponent<AudioSource>();
+  p.controls->source3->isMusic = true;
+  p.controls->source3->loop = true;
+  p.controls->source1 = controlsGo->AddComponent<AudioSource>();
+  p.controls->source2 = controlsGo->AddComponent<AudioSource>();
+  p.controls->Intro = ClipLibrary::Get("music_match");
+  p.controls->PlayerMusic2 = ClipLibrary::Get("music_match");
+  p.controls->PlayerMusicSurvival = ClipLibrary::Get("music_survival");
+  p.controls->coinSound = ClipLibrary::Get("coin");
+  p.controls->wrongSound = ClipLibrary::Get("wrong");
+  p.referee->KO = ClipLibrary::Get("explosion");
+  p.refs->controls = p.controls;
+  BuildInterface(s, p);
+  wc->JoystickCanvas = p.stickLayer;
+}
+
+}  // namespace game
+
+static const bool kReg = [] {
+  eng::Engine::RegisterScene(game::kMatchSceneIndex, game::kMatchSceneName, &game::BuildMatchScene);
+  return true;
+}();
