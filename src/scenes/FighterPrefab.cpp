@@ -26,6 +26,7 @@
 #include "match/PlayerAbility.h"
 #include "match/PlayerDirection.h"
 #include "match/Regroup.h"
+#include "match/BotAi.h"
 #include "match/humCont.h"
 #include "match/securl.h"
 
@@ -313,6 +314,9 @@ GameObject* BuildFighter(Scene& scene) {
   auto* person = fighter->AddComponent<humCont>();
   person->playDir = player;
   person->SetEnabled(false);  // the fighter set-up enables the person or the bot control
+  auto* bot = fighter->AddComponent<BotAi>();
+  bot->playDirOwn = player;
+  bot->SetEnabled(false);
 
   // Energy-shield bubble: a unit circle scaled up, left where it rose.
   GameObject* shield = scene.CreateGameObject("Shield", root);
