@@ -234,10 +234,7 @@ void Rigidbody2D::MovePosition(Vec2 target) {
   }
   moveTarget_ = target;
   hasMove_ = true;
-  if (!queuedMove_) {
-    queuedMove_ = true;
-    PhysicsWorld::Get().impl_->moved.push_back(this);
-  }
+  QueueMove();
 }
 void Rigidbody2D::MoveRotation(float deg) {
   if (!Check(deg, "move rotation")) return;
@@ -247,6 +244,10 @@ void Rigidbody2D::MoveRotation(float deg) {
   }
   moveRotTarget_ = deg;
   hasMoveRot_ = true;
+  QueueMove();
+}
+
+void Rigidbody2D::QueueMove() {
   if (!queuedMove_) {
     queuedMove_ = true;
     PhysicsWorld::Get().impl_->moved.push_back(this);

@@ -116,6 +116,8 @@ class Rigidbody2D : public Component {
   void ApplyMass();
   bool Check(Vec2 v, const char* what) const;
   bool Check(float v, const char* what) const;
+  /// Puts the body once in the world's list of moves for the next step.
+  void QueueMove();
 
   b2Body* body_ = nullptr;
   b2Joint* freezeJoint_ = nullptr;  // emulates frozen axes
