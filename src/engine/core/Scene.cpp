@@ -221,27 +221,11 @@ void Scene::RunStarts() {
   pendingStart_ = std::move(keep);
 }
 
-void Scene::RunFixedUpdate() {
+void Scene::RunPhase(void (Component::*phase)()) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-  }
-}
-
-void Scene::RunUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
-}
-
-void Scene::RunLateUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (c->started_ && c->isActiveAndEnabled()) (c->*phase)();
   }
 }
 

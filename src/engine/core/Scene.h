@@ -54,9 +54,9 @@ class Scene {
 
   // Phases, called by the engine loop.
   void RunStarts();
-  void RunFixedUpdate();
-  void RunUpdate();
-  void RunLateUpdate();
+  void RunFixedUpdate() { RunPhase(&Component::FixedUpdate); }
+  void RunUpdate() { RunPhase(&Component::Update); }
+  void RunLateUpdate() { RunPhase(&Component::LateUpdate); }
   /// Frees destroyed objects and components; runs the delayed destroys that are due.
   void Sweep(double gameTime);
   /// Destroys every object not kept across loads (the scene change).
@@ -70,6 +70,9 @@ class Scene {
   std::function<void()> onActivityChanged;
 
  private:
+  /// Calls `phase` on each started, active and enabled component in creation order; those
+  /// added meanwhile wait for the next pass.
+  void RunPhase(void (Component::*phase)());
   bool Searchable(const Component* c, bool includeInactive) const;
   void WakeSubtree(GameObject* go);
   void Wake(Component* c);
