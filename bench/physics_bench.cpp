@@ -71,36 +71,13 @@ struct BareDemo {
     const float box = 0.5f, pitch = 0.52f;
     float x0 = -0.5f * pitch * 9;
     for (int row = 0; row < 10; ++row)
-      for (int col = 0; col < 10; ++col) {
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        bd.position.Set(x0 + col * pitch + rng.Range(-0.02f, 0.02f), 0.5f * box + row * box);
-        bd.angularDamping = 0.05f;
-        b2Body* b = world.CreateBody(&bd);
-        b2PolygonShape s;
-        s.SetAsBox(0.5f * box, 0.5f * box);
-        b2FixtureDef fd;
-        fd.shape = &s;
-        fd.friction = 0.4f;
-        fd.density = 1.f / (box * box);
-        b->CreateFixture(&fd);
-      }
+      for (int col = 0; col < 10; ++col)
+        DynamicBox(b2Vec2(x0 + col * pitch + rng.Range(-0.02f, 0.02f), 0.5f * box + row * box), box, box, 1);
 
     const float len = 0.4f, thick = 0.12f, x = -22, y = 14;
     b2Body* prev = nullptr;
     for (int i = 0; i < 50; ++i) {
-      b2BodyDef bd;
-      bd.type = b2_dynamicBody;
-      bd.position.Set(x + (i + 0.5f) * len, y);
-      bd.angularDamping = 0.05f;
-      b2Body* b = world.CreateBody(&bd);
-      b2PolygonShape s;
-      s.SetAsBox(0.5f * len, 0.5f * thick);
-      b2FixtureDef fd;
-      fd.shape = &s;
-      fd.friction = 0.4f;
-      fd.density = 0.2f / (len * thick);
-      b->CreateFixture(&fd);
+      b2Body* b = DynamicBox(b2Vec2(x + (i + 0.5f) * len, y), len, thick, 0.2f);
       b2RevoluteJointDef jd;
       b2Body* other = prev ? prev : anchor;
       b2Vec2 p(x + i * len, y);
@@ -114,6 +91,23 @@ struct BareDemo {
     }
   }
   void Step() { world.Step(0.02f, 8, 3); }
+
+  // A w x h box of `mass` kg centred at `pos`, with the engine's friction and angular damping.
+  b2Body* DynamicBox(b2Vec2 pos, float w, float h, float mass) {
+    b2BodyDef bd;
+    bd.type = b2_dynamicBody;
+    bd.position = pos;
+    bd.angularDamping = 0.05f;
+    b2Body* b = world.CreateBody(&bd);
+    b2PolygonShape s;
+    s.SetAsBox(0.5f * w, 0.5f * h);
+    b2FixtureDef fd;
+    fd.shape = &s;
+    fd.friction = 0.4f;
+    fd.density = mass / (w * h);
+    b->CreateFixture(&fd);
+    return b;
+  }
 };
 
 void Report(benchmark::State& state, long news, long mallocs, double ns) {
