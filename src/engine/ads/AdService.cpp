@@ -40,6 +40,16 @@ void AdService::Post(AdEventType type, AdKind kind, const std::string& unitId, s
   Post(std::move(e));
 }
 
+void AdService::PostReward(const std::string& unitId, int amount, std::string label) {
+  AdEvent r;
+  r.type = AdEventType::Reward;
+  r.kind = AdKind::Rewarded;
+  r.unitId = unitId;
+  r.rewardAmount = amount;
+  r.rewardLabel = std::move(label);
+  Post(std::move(r));
+}
+
 size_t AdService::QueuedCount() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return queue_.size();

@@ -57,6 +57,8 @@ class AdService {
   /// Queues an event; thread-safe.
   void Post(AdEvent e);
   void Post(AdEventType type, AdKind kind, const std::string& unitId, std::string error = {});
+  /// Queues the Reward event of a rewarded ad.
+  void PostReward(const std::string& unitId, int amount, std::string label);
   /// Time passes for the service (timers of a stand-in); called by Pump before delivery.
   virtual void Tick(float /*unscaledDt*/) {}
 

@@ -84,15 +84,7 @@ void ScriptedAdService::Show(AdKind kind, const std::string& unitId) {
       break;
     case ShowOutcome::Succeed: {
       Post(AdEventType::Displayed, kind, unitId);
-      if (kind == AdKind::Rewarded) {
-        AdEvent r;
-        r.type = AdEventType::Reward;
-        r.kind = kind;
-        r.unitId = unitId;
-        r.rewardAmount = rewardAmount;
-        r.rewardLabel = rewardLabel;
-        Post(std::move(r));
-      }
+      if (kind == AdKind::Rewarded) PostReward(unitId, rewardAmount, rewardLabel);
       Post(AdEventType::Hidden, kind, unitId);
       break;
     }

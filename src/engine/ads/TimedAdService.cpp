@@ -44,15 +44,7 @@ void TimedAdService::Tick(float unscaledDt) {
   showLeft_ -= dt;
   if (showLeft_ > 0) return;
   showing_ = false;
-  if (showKind_ == AdKind::Rewarded) {
-    AdEvent r;
-    r.type = AdEventType::Reward;
-    r.kind = AdKind::Rewarded;
-    r.unitId = showUnit_;
-    r.rewardAmount = rewardAmount;
-    r.rewardLabel = rewardLabel;
-    Post(std::move(r));
-  }
+  if (showKind_ == AdKind::Rewarded) PostReward(showUnit_, rewardAmount, rewardLabel);
   Post(AdEventType::Hidden, showKind_, showUnit_);
 }
 
