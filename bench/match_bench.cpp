@@ -27,6 +27,9 @@ HeadlessOptions SwordMatch() {
   o.mode = 4;
   o.seed = 11;
   o.maxSteps = 1 << 30;
+  // Without health bars the blades strike and push but do not kill: the fight goes on, so
+  // every measured step is a step of a four-fighter fight.
+  o.healthBars = false;
   return o;
 }
 
@@ -51,6 +54,9 @@ struct BareWorld {
   explicit BareWorld(b2World& src) {
     world = std::make_unique<b2World>(src.GetGravity());
     world->SetContactFilter(&filter);
+    // The game's fighters never rest (their balance and legs drive them every step); left to
+    // sleep, the bare copy would fall still and measure nothing.
+    world->SetAllowSleeping(false);
     std::map<const b2Body*, b2Body*> map;
     for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
       b2BodyDef d;
@@ -231,6 +237,7 @@ BENCHMARK(BM_MatchAgainstBare)->Iterations(3)->Unit(benchmark::kMillisecond);
 void BM_HeadlessMatchPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     HeadlessOptions o = SwordMatch();
+    o.healthBars = true;
     o.maxSteps = 15000;
     MatchResult r = RunHeadlessMatch(o);
     benchmark::DoNotOptimize(r.steps);

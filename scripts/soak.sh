@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays N seeded headless matches of random bots, weapons and arenas on the sanitizer build.
+# Plays N seeded headless matches of random bots, weapons (the game's draw) and arenas on the
+# sanitizer build.
 # Fails on a crash, a sanitizer report, a body position that is not finite, or a match that
 # reaches its step limit without a winner. Not run in CI.
 #   scripts/soak.sh N [first-seed]
@@ -31,7 +32,7 @@ for ((i = 0; i < n; i++)); do
     if [ "$p" -lt "$count" ]; then
       types+=($((1 + RANDOM % 3)))
       teams+=("$p")
-      weapons+=($((RANDOM % 46)))
+      weapons+=(0)  # the game's own random draw, among the weapons that exist
     else
       types+=(-1) teams+=("$p") weapons+=(0)
     fi

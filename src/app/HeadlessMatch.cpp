@@ -164,7 +164,7 @@ HeadlessMatch::HeadlessMatch(const HeadlessOptions& opt) : opt_(opt) {
   g->Survival = g->Mode == 5;
   if (opt.map) g->map = *opt.map;
   // Health bars on: without them ordinary hits do no damage and a plain arena never ends.
-  g->HealthBar = true;
+  g->HealthBar = opt.healthBars;
   engine_->LoadScene(kMatchSceneIndex);
   engine_->ApplyPendingLoad();
 }
@@ -178,8 +178,13 @@ void HeadlessMatch::Replay() {
   steps_ = 0;
 }
 
+MatchSceneRefs* HeadlessMatch::Refs() const {
+  if (!refs_) refs_ = MatchSceneRefs::Find();
+  return refs_.get();
+}
+
 void HeadlessMatch::BindPlaces() {
-  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  MatchSceneRefs* refs = Refs();
   GameManager* g = GameManager::instance.get();
   if (!refs || !g) return;
   for (int i = 0; i < 4; ++i) {
@@ -216,7 +221,7 @@ void HeadlessMatch::Observe() {
 }
 
 bool HeadlessMatch::decided() const {
-  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  MatchSceneRefs* refs = Refs();
   StickmanManag* ref = refs ? refs->referee.get() : nullptr;
   if (ref && ref->gainsPaid) return true;
   // Survival has no referee decision: its first death ends the run.
@@ -247,7 +252,7 @@ MatchResult HeadlessMatch::Result() const {
   r.steps = steps_;
   r.seed = opt_.seed;
   r.nonFinite = nonFinite_;
-  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  MatchSceneRefs* refs = Refs();
   GameManager* g = GameManager::instance.get();
   if (g) r.mode = g->Mode;
   if (refs && refs->begin) r.map = refs->begin->RandomMap;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace eng {
 class Engine;
 }
@@ -15,6 +17,7 @@ class Engine;
 namespace game {
 
 class CharHP;
+class MatchSceneRefs;
 
 struct HeadlessOptions {
   std::optional<std::array<int, 4>> types;    // TypePl values: -1 empty, 0 person, 1..3 bot
@@ -25,6 +28,8 @@ struct HeadlessOptions {
   uint64_t seed = 1;
   int maxSteps = 15000;
   std::string dataDir;  // empty: nothing is read from or written to disk
+  /// Health bars (and so ordinary damage) on; off, only hazards kill: the benchmark's endless fight.
+  bool healthBars = true;
 };
 
 struct PlaceResult {
@@ -75,6 +80,9 @@ class HeadlessMatch {
 
   HeadlessOptions opt_;
   std::unique_ptr<eng::Engine> engine_;
+  /// The scene's record, looked up once per scene load (a search walks every component).
+  MatchSceneRefs* Refs() const;
+  mutable eng::Ref<MatchSceneRefs> refs_;
   int steps_ = 0;
   bool nonFinite_ = false;
   struct Place;

@@ -2,12 +2,12 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/endgame.h"
 
 namespace game {
 
 namespace {
 struct LavaTuning {
-  float triggerDepth = 0.6f;  // units of the killing trigger above the pool's solid bottom
   int sortingOrder = 2;
 };
 constexpr LavaTuning kLava{};
@@ -32,23 +32,14 @@ GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2
 GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size) {
   GameObject* pool = s.CreateGameObject("Lava", parent);
   pool->SetLayer(Layers::kLava);
+  pool->tag = Tags::kHazard;
   pool->transform()->SetPosition(Vec3{center.x, center.y, 0});
-  auto* bottom = pool->AddComponent<BoxCollider2D>();
-  bottom->SetSize(size);
+  pool->AddComponent<BoxCollider2D>()->SetSize(size);
   auto* sr = pool->AddComponent<SpriteRenderer>();
   sr->sprite = Sprite::Box(size.x, size.y);
   sr->color = kArenaColours.lava;
   sr->sortingOrder = kLava.sortingOrder;
-  // The killing zone sits on the surface, so a fighter that falls in touches it at once.
-  GameObject* zone = s.CreateGameObject("LavaSurface", pool->transform());
-  zone->SetLayer(Layers::kLava);
-  zone->transform()->SetLocalPosition(Vec3{0, size.y * 0.5f, 0});
-  auto* trig = zone->AddComponent<BoxCollider2D>();
-  trig->SetSize(Vec2{size.x, kLava.triggerDepth * 2});
-  trig->SetTrigger(true);
-  zone->tag = Tags::kHazard;
-  if (HazardLink::makeDeadly) HazardLink::makeDeadly(zone);
-  else Log::Debug("lava without its killing component yet");
+  pool->AddComponent<endgame>();
   return pool;
 }
 

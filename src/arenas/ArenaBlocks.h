@@ -7,14 +7,8 @@ namespace game {
 /// A static solid block of terrain (layer 10) centred at `center`, `size` in units.
 GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2 center, Vec2 size,
                              const char* tag, Color color);
-/// A lava pool (layer 13): a killing trigger over a solid bottom.
+/// A lava pool (layer 13): a solid block that kills the fighters that touch it.
 GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size);
-/// The killing component of lava belongs to the hazards' own file, which fills this in.
-struct HazardLink {
-  /// Makes `zone` (a trigger) kill the fighters that touch it.
-  static inline void (*makeDeadly)(GameObject* zone) = nullptr;
-};
-
 /// The arena's root object.
 GameObject* MakeArenaRoot(Scene& s, const char* name);
 

@@ -11,6 +11,7 @@
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/WEAPON_CLASS.h"
+#include "match/StickmanManag.h"
 
 namespace game {
 
@@ -96,7 +97,11 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& col) {
       AuJoueurHp = hp;
       float factor = small ? k.smallLimbFactor : limb ? k.limbFactor : head ? k.headFactor : 0;
 
-      if (factor > 0) hp->ApplyDamage(DAMAGE * factor * (gameState ? gameState->damageMult : 1.f));
+      if (factor > 0) {
+        float damage = DAMAGE * factor * (gameState ? gameState->damageMult : 1.f);
+        StickmanManag::CountDamage(PlayerBout2, hp, damage);  // the match's tally of who hit whom
+        hp->ApplyDamage(damage);
+      }
     }
   }
   if (TimeReCollision >= 0) return;

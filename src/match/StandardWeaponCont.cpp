@@ -7,6 +7,7 @@
 #include "match/CharHP.h"
 #include "match/CollisionWeapon.h"
 #include "match/PlayerDirection.h"
+#include "match/StickmanManag.h"
 
 namespace game {
 
@@ -105,6 +106,7 @@ void StandardWeaponCont::FixedUpdate() {
 }
 
 void StandardWeaponCont::activePower(int numAbility, int /*NumTeam*/) {
+  StickmanManag::CountAbility(playDir);
   AbilityActive = numAbility;
   int d = DataIndexFor(numAbility);
   TimeAbilityActive = TimeAbilityActiveMax = weapData ? weapData->CooldownAt(d) : 0;

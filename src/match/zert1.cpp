@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "match/CharHP.h"
+#include "match/ColisionAera.h"
 #include "match/CollisionWeapon.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
@@ -33,7 +34,7 @@ void PrepareFootball(GameManager& g, cameraDualJoystick* cam, int& weapMemo1, in
 
 void FootballNoDamage(GameManager& g, int weapMemo1, int weapMemo2, int mapMemo) {
   for (CollisionWeapon* w : FindObjectsOfType<CollisionWeapon>(true)) w->DAMAGE = 0;
-  if (FootballLink::silenceAreas) FootballLink::silenceAreas();
+  for (ColisionAera* a : FindObjectsOfType<ColisionAera>(true)) a->DAMAGE = 0;
   for (CharHP* h : FindObjectsOfType<CharHP>(true)) h->damRedu = 0;
   g.weaponB = weapMemo1;
   g.weaponR = weapMemo2;

@@ -32,12 +32,6 @@ inline constexpr TowerReaderTuning kTowerReader{};
 inline constexpr const char* kFinalStageText = "FINAL STAGE";
 inline constexpr const char* kNextToFinalText = "ALMOST THERE";
 
-/// Damage areas belong to their own files; they join the football's no-damage rule here.
-struct FootballLink {
-  /// Sets DAMAGE of every damage area in the scene to 0.
-  static inline void (*silenceAreas)() = nullptr;
-};
-
 /// Every tower stage gets a random arena: a fair coin between 0..20 and 22..40.
 int TowerRandomArena(Random& rng);
 

@@ -63,6 +63,7 @@ TEST(HeadlessMatch, EndThenReplayKeepsTheVictoryPoints) {
   o.weapons = std::array<int, 4>{1, 1, 0, 0};
   o.map = 0;
   o.seed = 9;
+  o.healthBars = false;  // blades do no harm: only the scripted blow below ends a round
   HeadlessMatch m(o);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
