@@ -3,22 +3,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/SaveFile.h"
+#include "match/BotAi.h"
 #include "match/CharHP.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/WEAPON_CLASS.h"
-#include "weapons/WeaponList.h"
-
-// The bot and the tower reader are written alongside; until their headers are in, places
-// typed as bots stay uncontrolled and the tower gives no extra weapons (with a log line).
-#if __has_include("match/BotAi.h")
-#include "match/BotAi.h"
-#define WEAPONCHOOSE_HAS_BOT 1
-#endif
-#if __has_include("match/zert1.h")
 #include "match/zert1.h"
-#define WEAPONCHOOSE_HAS_TOWER 1
-#endif
+#include "weapons/WeaponList.h"
 
 namespace game {
 
@@ -129,12 +120,8 @@ void weaponChoose::Start() {
     }
     // The tower's opponent also gets its second-hand and foot weapons.
     if (i == 2 && gm.Mode == 9 && tower && pd) {
-#ifdef WEAPONCHOOSE_HAS_TOWER
       if (tower->a2 != 0) MakeExtra(2, tower->a2, Limb(pd->mainsR, 1), 1);
       if (tower->a3 != 0) MakeExtra(2, tower->a3, Limb(pd->PiedsR, 0), 2);
-#else
-      Log::Warn("weaponChoose: no tower reader built; no extra weapons");
-#endif
     }
   }
 
@@ -168,14 +155,10 @@ void weaponChoose::Start() {
       case 1:
       case 2:
       case 3:
-#ifdef WEAPONCHOOSE_HAS_BOT
         if (BotAi* bot = BotCont[i]) {
           bot->level = gm.TypePl[i] - 1;
           bot->SetEnabled(true);
         }
-#else
-        Log::Warn("weaponChoose: no bot control built; place ", i, " stays still");
-#endif
         break;
       default:
         Log::Warn("weaponChoose: place ", i, " has an unknown type ", gm.TypePl[i]);

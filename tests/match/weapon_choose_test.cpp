@@ -4,22 +4,15 @@
 #include "engine/render/TextMesh.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveFile.h"
+#include "match/BotAi.h"
 #include "match/CharHP.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
 #include "match/weaponChoose.h"
+#include "match/zert1.h"
 #include "support/FighterFixture.h"
 #include "weapons/WeaponList.h"
 #include "weapons/sword/SwordCont.h"
-
-#if __has_include("match/BotAi.h")
-#include "match/BotAi.h"
-#define WITH_BOT 1
-#endif
-#if __has_include("match/zert1.h")
-#include "match/zert1.h"
-#define WITH_TOWER 1
-#endif
 
 using namespace game;
 using testsupport::FighterWorld;
@@ -54,11 +47,9 @@ struct Places {
       auto* human = root->AddComponent<FakeHumanControl>();
       human->SetEnabled(false);
       wc->humanCont[i] = human;
-#ifdef WITH_BOT
       auto* bot = root->AddComponent<BotAi>();
       bot->SetEnabled(false);
       wc->BotCont[i] = bot;
-#endif
       GameObject* label = world.engine().scene().CreateGameObject("Score");
       wc->score[i] = label->AddComponent<TextMesh>();
       label->SetActive(false);
@@ -94,13 +85,11 @@ TEST(WeaponChoose, ReadiesTheFourPlaces) {
   for (size_t i : {0u, 1u, 3u}) EXPECT_TRUE(p.roots[i] && p.roots[i]->activeSelf()) << i;
   // Person on place 0, bots of levels 1 and 2 on places 1 and 3.
   EXPECT_TRUE(wc->humanCont[0]->enabled());
-#ifdef WITH_BOT
   EXPECT_FALSE(wc->BotCont[0]->enabled());
   EXPECT_TRUE(wc->BotCont[1]->enabled());
   EXPECT_EQ(wc->BotCont[1]->level, 1);
   EXPECT_TRUE(wc->BotCont[3]->enabled());
   EXPECT_EQ(wc->BotCont[3]->level, 2);
-#endif
   EXPECT_EQ(wc->numPlayer, 1);
   EXPECT_TRUE(p.stick->activeSelf());
   // Place 0's sword is made under it, fastened to its first hand, on its team's layer.
@@ -149,7 +138,6 @@ TEST(WeaponChoose, RandomSameWeaponAndEmptyPool) {
   }
 }
 
-#ifdef WITH_TOWER
 TEST(WeaponChoose, TowerOpponentExtraWeapons) {
   {
     // Place 2 gets its main weapon, then a second-hand weapon; a foot weapon not built is skipped.
@@ -186,4 +174,3 @@ TEST(WeaponChoose, TowerOpponentExtraWeapons) {
     EXPECT_FALSE(p.roots[2]);
   }
 }
-#endif
