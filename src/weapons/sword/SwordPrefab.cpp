@@ -34,7 +34,7 @@ struct SwordTuning {
   float holdAngle = 90.f;
   float hingeLimit = 30.f;
   // Hits.
-  float damage = 0.25f;  // health per hit, before the part factor
+  float damage = 0.15f;  // health per hit, before the part factor
   float chocWeapon = 12.f, chocHead = 6.f, chocLimb = 6.f, chocSmallLimb = 4.f;
   // Power: dash.
   int cooldown = 150;       // steps
