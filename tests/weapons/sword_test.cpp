@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -368,4 +369,21 @@ TEST(SwordStrike, RepeatedStrikesKill) {
   EXPECT_TRUE(d.hp[1]->death);
   EXPECT_LE(d.hp[1]->Hp, 0);
   EXPECT_EQ(hits, static_cast<int>(std::ceil(1 / (d.blade(0)->DAMAGE * 0.83f) - 1e-4f)));
+}
+
+TEST(SwordStrike, BladesMeetingInPlayStunAnArm) {
+  // Two fighters close together swing their blades into each other's: the clash goes through
+  // the physics (weapon layers of different sides collide) and stuns an arm.
+  Duel d(0, 1, 2.2f);
+  d.world.Step(20);
+  float stun = 0;
+  for (int step = 0; step < 400 && stun <= 1; ++step) {
+    float phase = static_cast<float>(step % 30) / 30.f;
+    float y = phase < 0.5f ? 1 - 4 * phase : 4 * phase - 3;
+    Push(d.pd(0), Vec2{1, y}.normalized());
+    Push(d.pd(1), Vec2{-1, -y}.normalized());
+    d.world.Step(1);
+    stun = std::max(d.pd(0)->stunBras, d.pd(1)->stunBras);
+  }
+  EXPECT_GT(stun, 1);
 }
