@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -89,6 +90,37 @@ GameObject* MakeDisc(Scene& s, const char* name, Vec3 pos, float diameter, Color
   sr->sortingOrder = -10;
   return g;
 }
+
+// Opened without the menus: what they would have chosen on top of the stored choices. Wakes
+// right after the persistent state has loaded them, before anything reads them.
+class MenuStandIn : public Component {
+ public:
+  void Awake() override {
+    GameManager* g = GetComponent<GameManager>();
+    if (!g) return;
+    g->HealthBar = true;
+    if (g->Mode < 1) g->Mode = 1;  // a battle
+  }
+};
+
+// The after-match screen keeps what its labels say as texts; this draws them.
+class AfterGameLabels : public Component {
+ public:
+  AfterGameUpgrade* screen = nullptr;
+  Text *gold = nullptr, *moai = nullptr, *gain = nullptr, *level = nullptr, *expGain = nullptr, *levelUp = nullptr;
+  void LateUpdate() override {
+    if (!screen) return;
+    auto put = [](Text* t, const std::string& v) {
+      if (t) t->text = v;
+    };
+    put(gold, screen->goldText[0]);
+    put(moai, screen->moaiText[0]);
+    put(gain, screen->gainText[0]);
+    put(level, screen->levelText[0]);
+    put(expGain, screen->expGainText[0]);
+    put(levelUp, screen->levelUpText[0]);
+  }
+};
 
 // --- the scene ---------------------------------------------------------------------------
 
@@ -196,6 +228,25 @@ void BuildFighters(Scene& s, SceneParts& p, weaponChoose* wc, zert1* tower) {
     // weaponChoose turns on the fighters of the places that play.
     f->SetActive(false);
   }
+  // Victory-point labels over the fighters, each with a dark copy behind it.
+  for (size_t i = 0; i < 4; ++i) {
+    auto label = [&](const char* name, Color c, int order) {
+      GameObject* g = s.CreateGameObject(name);
+      auto* t = g->AddComponent<TextMesh>();
+      t->anchor = TextAnchor::MiddleCenter;
+      t->characterSize = k.scoreSize;
+      t->color = c;
+      t->sortingOrder = order;
+      g->SetActive(false);
+      return t;
+    };
+    wc->score[i] = label("Score", Color::white(), 51);
+    wc->scoreOutline[i] = label("ScoreOutline", Color(0, 0, 0, 0.8f), 50);
+    // The copy follows its label, a little down and to the right.
+    wc->scoreOutline[i]->transform()->SetParent(wc->score[i]->transform(), false);
+    wc->scoreOutline[i]->transform()->SetLocalPosition(Vec3{0.06f, -0.06f, 0.1f});
+    wc->scoreOutline[i]->gameObject()->SetActive(true);
+  }
   tower->charact3 = p.refs->playDir[2].get();
   p.begin->towerReader = tower;
 }
@@ -302,15 +353,22 @@ void BuildInterface(Scene& s, SceneParts& p) {
   RectTransform* afterRt = MakeRect(s, ui, "AfterGame", top, {0, -110}, {620, 160});
   afterRt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
   p.after = afterRt->gameObject()->AddComponent<AfterGameUpgrade>();
-  GameObject* coinDisplay = MakeText(s, afterRt->transform(), "Coins", mid, {-150, 30}, {280, 50}, "", 28,
-                                     Color(1, 0.85f, 0.2f, 1))->gameObject();
-  GameObject* moaiDisplay = MakeText(s, afterRt->transform(), "MoaiCoins", mid, {-150, 30}, {280, 50}, "", 28,
-                                     Color(0.7f, 0.9f, 1, 1))->gameObject();
-  p.after->coinsType = {coinDisplay, moaiDisplay};
-  p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", mid, {0, -50}, {600, 40},
-                                  "Offline: coins are kept as tokens", 22)->gameObject();
+  auto* labels = afterRt->gameObject()->AddComponent<AfterGameLabels>();
+  labels->screen = p.after;
+  Text* gold = MakeText(s, afterRt->transform(), "Coins", mid, {-170, 40}, {240, 50}, "", 30, Color(1, 0.85f, 0.2f, 1));
+  Text* moai = MakeText(s, afterRt->transform(), "MoaiCoins", mid, {-170, 40}, {240, 50}, "", 30, Color(0.7f, 0.9f, 1, 1));
+  labels->gold = gold;
+  labels->moai = moai;
+  labels->gain = MakeText(s, afterRt->transform(), "Gain", mid, {-170, -5}, {240, 40}, "", 26);
+  labels->level = MakeText(s, afterRt->transform(), "Level", mid, {150, 40}, {260, 50}, "", 30);
+  labels->expGain = MakeText(s, afterRt->transform(), "ExpGain", mid, {150, -5}, {260, 40}, "", 26);
+  p.after->coinsType = {gold->gameObject(), moai->gameObject()};
+  p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", mid, {0, -55}, {600, 40},
+                                  "Offline: the gain is kept as tokens", 22)->gameObject();
   p.after->wifiWarning->SetActive(false);
-  p.after->levelUpPanel = MakeText(s, ui, "LevelUp", mid, {0, 0}, {500, 120}, "", 44)->gameObject();
+  Text* levelUp = MakeText(s, ui, "LevelUp", mid, {0, 0}, {500, 120}, "", 44, Color(1, 0.9f, 0.3f, 1));
+  labels->levelUp = levelUp;
+  p.after->levelUpPanel = levelUp->gameObject();
   p.after->levelUpPanel->SetActive(false);
   afterRt->gameObject()->SetActive(false);
   p.referee->afterGameScreen = p.after;
@@ -333,8 +391,10 @@ MatchSceneRefs* MatchSceneRefs::Find() { return FindObjectOfType<MatchSceneRefs>
 void BuildMatchScene(Scene& s) {
   SceneParts p;
   if (!GameManager::instance) {
-    // Opened without the menus: the stored choices, with the health bars the menus would show.
-    s.CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>()->HealthBar = true;
+    // Opened without the menus: the stored choices.
+    GameObject* m = s.CreateGameObject(GameManager::kObjectName);
+    m->AddComponent<GameManager>();
+    m->AddComponent<MenuStandIn>();
   }
   p.refs = s.CreateGameObject("MatchScene")->AddComponent<MatchSceneRefs>();
   ApplyFighterLayerMatrix();

@@ -33,6 +33,7 @@ struct MatchSceneTuning {
   Vec3 skyPosition{0, 10, 27.9f};
   float skyHalfHeight = 60.f;    // units of the sky band above and below its centre
   float skyWidth = 160.f;        // units
+  float scoreSize = 0.9f;        // world units of a victory-point label's line
 };
 inline constexpr MatchSceneTuning kMatchScene{};
 
