@@ -28,13 +28,18 @@ void AfterGameUpgrade::levelCalc(int level, int exp) {
 }
 
 void AfterGameUpgrade::addGoldF(int value) {
-  gainText.fill(kGainPrefix + std::to_string(value));
+  std::string gain(kGainPrefix);  // not `prefix + to_string`: a false -Wrestrict in GCC 12
+  gain += std::to_string(value);
+  gainText.fill(gain);
   Invoke("addGold1", kAfterGameUpgrade.coinStep1Delay, [this] { ++coinSteps; });
   Invoke("addGold2", kAfterGameUpgrade.coinStep2Delay, [this] { ++coinSteps; });
 }
 
 void AfterGameUpgrade::addExpF(int value) {
-  expGainText.fill(kGainPrefix + std::to_string(value) + kExpSuffix);
+  std::string gain(kGainPrefix);
+  gain += std::to_string(value);
+  gain += kExpSuffix;
+  expGainText.fill(gain);
   Invoke("addExp1", kAfterGameUpgrade.expStepDelay, [this] { ++expSteps; });
 }
 

@@ -110,7 +110,11 @@ void DataFolder::SetMemoryOnly() {
 void DataFolder::ClearOverride() { state() = FolderState{}; }
 
 fs::path AtomicTempPath(const fs::path& path) {
-  return path.parent_path() / ("." + path.filename().string() + ".tmp");
+  // Appended piece by piece: `"." + string` trips a false -Wrestrict in GCC 12 at -O2.
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".tmp";
+  return path.parent_path() / name;
 }
 
 void SimulateWriteCrashForTests(WriteCrash crash) { pendingCrash() = crash; }
