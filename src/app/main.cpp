@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ads/LocalAdService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,14 +42,14 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
     engine.ApplyPendingLoad();
   } else {
     // The first scene; the match while no menu scene is registered.
-    engine.LoadScene(0);
+    engine.LoadScene(eng::Engine::HasScene(0) ? 0 : 1);
     engine.ApplyPendingLoad();
-    if (engine.activeSceneIndex() < 0) {
-      engine.LoadScene(1);
-      engine.ApplyPendingLoad();
-    }
   }
-  return eng::RunWindowed(opt);
+  // The windowed game shows the local advertisement stand-in.
+  eng::Ads::SetService(std::make_unique<eng::LocalAdService>());
+  int status = eng::RunWindowed(opt);
+  eng::Ads::SetService(nullptr);  // before the engine and its renderer go
+  return status;
 }
 
 struct HeadlessOptions {

@@ -125,6 +125,12 @@ void Engine::RegisterScene(int index, const std::string& name, SceneBuilder buil
   r.push_back({index, name, std::move(builder)});
 }
 
+bool Engine::HasScene(int index) {
+  for (auto& e : sceneRegistry())
+    if (e.index == index) return true;
+  return false;
+}
+
 void Engine::LoadScene(int index) {
   pending_ = true;
   pendingIndex_ = index;

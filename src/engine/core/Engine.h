@@ -75,6 +75,7 @@ class Engine {
   // Scene loading happens at the end of the frame.
   using SceneBuilder = std::function<void(Scene&)>;
   static void RegisterScene(int index, const std::string& name, SceneBuilder builder);
+  static bool HasScene(int index);
   void LoadScene(int index);
   void LoadScene(const std::string& name);
   int activeSceneIndex() const { return activeIndex_; }
