@@ -15,11 +15,6 @@ namespace game {
 namespace {
 Random& Rng() { return Random::Global(); }
 float Sq(Vec2 v) { return v.sqrMagnitude(); }
-Vec2 Turn(Vec2 v, float deg) {
-  float r = deg * Mathf::Deg2Rad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 }  // namespace
 
 void BotAi::ApplyLevel() {
@@ -176,7 +171,7 @@ void BotAi::bots() {
     float r = angleDirVar > 0 ? Rng().Range(0.f, -angleDirVar) : Rng().Range(angleDirVar, 0.f);
     float f = static_cast<float>(Rng().Range(-60, 60));
     angleDirVar = Mathf::Clamp(r + f, -90.f, 90.f);
-    dir = Turn(dir, angleDirVar);
+    dir = Vec2::Rotate(dir, angleDirVar);
     stick = dir.normalized();
   } else if (WallNear(DistSolDroite) && WallNear(DistSolGauche)) {
     State = 4;

@@ -9,11 +9,7 @@
 namespace eng {
 
 namespace {
-Vec2 rotate(Vec2 v, float deg) {
-  float r = deg * Mathf::Deg2Rad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+Vec2 rotate(Vec2 v, float deg) { return Vec2::Rotate(v, deg); }
 }  // namespace
 
 void Transform::Bump() {

@@ -48,6 +48,12 @@ struct Vec2 {
   static Vec2 ClampMagnitude(Vec2 v, float maxLen);
   static Vec2 MoveTowards(Vec2 cur, Vec2 target, float maxDelta);
   static Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+  /// `v` turned counter-clockwise by `deg` degrees.
+  static Vec2 Rotate(Vec2 v, float deg) {
+    float r = deg * 0.0174532925f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+  }
   static Vec2 Reflect(Vec2 dir, Vec2 normal) { return dir - normal * (2 * Dot(dir, normal)); }
 };
 inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }

@@ -15,10 +15,7 @@ Bounds BoxOf(const std::vector<Vec2>& pts) {
   for (Vec2 p : pts) b.Encapsulate(p);
   return b;
 }
-Vec2 Rotate(Vec2 v, float deg) {
-  float r = deg * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+Vec2 Rotate(Vec2 v, float deg) { return Vec2::Rotate(v, deg); }
 }  // namespace
 
 bool RenderBackend::BeginFrame() {
