@@ -19,11 +19,13 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 // ---- allocation counting: every operator new, and every malloc (Box2D allocates with it) ----
-namespace {
+// Shared with the other benchmarks of this binary.
+namespace benchalloc {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_news{0};
 std::atomic<long> g_mallocs{0};
-}  // namespace
+}  // namespace benchalloc
+using namespace benchalloc;
 
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* malloc(size_t n) {

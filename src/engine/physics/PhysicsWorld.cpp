@@ -532,7 +532,10 @@ void PhysicsWorld::PreStep(float dt) {
 
 void PhysicsWorld::Step(float dt) {
   impl_->begins.clear();
-  if (dt > 0) world_->Step(dt, velocityIterations, positionIterations);
+  if (dt <= 0) return;
+  if (box2dStepProbe) box2dStepProbe(true);
+  world_->Step(dt, velocityIterations, positionIterations);
+  if (box2dStepProbe) box2dStepProbe(false);
 }
 
 void PhysicsWorld::PostStep(float) {

@@ -42,6 +42,9 @@ class PhysicsWorld : public EngineSystem {
   void SetGravity(Vec2 g);
   int velocityIterations = 8;
   int positionIterations = 3;
+  /// Benchmark probe around Box2D's own step: called with true just before it, false just after.
+  /// Unset by default (one branch per step).
+  void (*box2dStepProbe)(bool before) = nullptr;
 
   // Layer matrix: 32 x 32, symmetric. Layer 20 collides with nothing by default.
   void SetLayerCollision(int a, int b, bool collide);
