@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,9 +56,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base step and frame hooks mark the component as having none, and the scene stops
+  // calling it for that phase: an override never calls these base versions.
+  virtual void FixedUpdate() { emptyHooks_ |= kNoFixedUpdate; }
+  virtual void Update() { emptyHooks_ |= kNoUpdate; }
+  virtual void LateUpdate() { emptyHooks_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -82,6 +85,8 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable delivered, OnDisable pending
   bool inBuild_ = false;        // queued to wake at the end of a build
   uint64_t order_ = 0;          // creation order, for deterministic phases
+  static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  uint8_t emptyHooks_ = 0;      // phases whose hook is the base one
 };
 
 }  // namespace eng

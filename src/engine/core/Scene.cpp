@@ -221,11 +221,11 @@ void Scene::RunStarts() {
   pendingStart_ = std::move(keep);
 }
 
-void Scene::RunPhase(void (Component::*phase)()) {
+void Scene::RunPhase(void (Component::*phase)(), uint8_t emptyBit) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) (c->*phase)();
+    if (!(c->emptyHooks_ & emptyBit) && c->started_ && c->isActiveAndEnabled()) (c->*phase)();
   }
 }
 

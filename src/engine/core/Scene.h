@@ -54,9 +54,9 @@ class Scene {
 
   // Phases, called by the engine loop.
   void RunStarts();
-  void RunFixedUpdate() { RunPhase(&Component::FixedUpdate); }
-  void RunUpdate() { RunPhase(&Component::Update); }
-  void RunLateUpdate() { RunPhase(&Component::LateUpdate); }
+  void RunFixedUpdate() { RunPhase(&Component::FixedUpdate, Component::kNoFixedUpdate); }
+  void RunUpdate() { RunPhase(&Component::Update, Component::kNoUpdate); }
+  void RunLateUpdate() { RunPhase(&Component::LateUpdate, Component::kNoLateUpdate); }
   /// Frees destroyed objects and components; runs the delayed destroys that are due.
   void Sweep(double gameTime);
   /// Destroys every object not kept across loads (the scene change).
@@ -71,8 +71,8 @@ class Scene {
 
  private:
   /// Calls `phase` on each started, active and enabled component in creation order; those
-  /// added meanwhile wait for the next pass.
-  void RunPhase(void (Component::*phase)());
+  /// added meanwhile wait for the next pass; those known to have no such hook are skipped.
+  void RunPhase(void (Component::*phase)(), uint8_t emptyBit);
   bool Searchable(const Component* c, bool includeInactive) const;
   void WakeSubtree(GameObject* go);
   void Wake(Component* c);

@@ -30,10 +30,15 @@ void Transform::SetLocalScale(Vec3 s) {
   Bump();
 }
 
+// Root first, as the sum always ran; without the parents' whole poses.
+static float worldZ(const Transform* t) {
+  return t->parent() ? worldZ(t->parent()) + t->localPosition().z : t->localPosition().z;
+}
+
 Vec3 Transform::position() const {
   if (!parent_) return localPos_;
   Vec2 p = parent_->TransformPoint(localPos_.xy());
-  return {p.x, p.y, parent_->position().z + localPos_.z};
+  return {p.x, p.y, worldZ(parent_) + localPos_.z};
 }
 
 void Transform::SetPosition(Vec3 p) {

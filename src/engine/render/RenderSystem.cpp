@@ -41,7 +41,8 @@ void RenderSystem::LateFrame() {
 }
 
 void RenderSystem::UpdateVisibility() {
-  std::vector<Bounds> views;
+  std::vector<Bounds>& views = views_;
+  views.clear();
   for (Camera* c : Camera::allCameras()) views.push_back(c->viewBounds());
   const auto& all = Renderer::All();
   // Index loop: a callback may create renderers (appended) or destroy them (slot nulled).

@@ -48,6 +48,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<RenderBackend> backend_;
   std::vector<Overlay> overlays_;
   std::vector<const Renderer*> drawn_;
+  std::vector<Bounds> views_;  // kept across frames: no allocation per frame
   int nextOverlay_ = 1;
 };
 

@@ -59,6 +59,21 @@ void RectTransform::Sync() {
   lastRef_ = ref;
 }
 
+Vec2 RectTransform::SyncUnder(const RectTransform* p, Vec2 ps) {
+  if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
+  if (!p) ps = {};
+  Vec2 ref = p ? Mul(p->pivot, ps) * -1.f + Mul(ps, LerpV(anchorMin, anchorMax, pivot)) : Vec2{};
+  if (!synced_) {
+    synced_ = true;
+    lastRef_ = ref;
+  } else if (!(ref == lastRef_)) {
+    Vec3 lp = transform()->localPosition();
+    transform()->SetLocalPosition({lp.x + ref.x - lastRef_.x, lp.y + ref.y - lastRef_.y, lp.z});
+    lastRef_ = ref;
+  }
+  return sizeDelta + Mul(anchorMax - anchorMin, ps);
+}
+
 Vec2 RectTransform::anchoredPosition() {
   Sync();
   return transform()->localPosition().xy() - lastRef_;

@@ -54,6 +54,9 @@ class RectTransform : public Component {
   /// Keeps the anchored position across a change of the parent's rectangle; run by the
   /// interface system each frame, and by the getters above.
   void Sync();
+  /// Sync for a walk down the tree that already knows the parent's rect transform (or null)
+  /// and its size; returns this one's size.
+  Vec2 SyncUnder(const RectTransform* parent, Vec2 parentSize);
 
  private:
   Vec2 AnchorReference() const;

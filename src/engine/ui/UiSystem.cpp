@@ -89,16 +89,18 @@ void UiSystem::BeforeSceneClear() {
   focus_.reset();
 }
 
-static void SyncTree(GameObject* go) {
-  if (auto* rt = go->GetComponent<RectTransform>()) rt->Sync();
-  for (Transform* ch : go->transform()->children()) SyncTree(ch->gameObject());
+// Top down, so each size is worked out once rather than up the chain at every node.
+static void SyncTree(GameObject* go, const RectTransform* parent, Vec2 parentSize) {
+  auto* rt = go->GetComponent<RectTransform>();
+  Vec2 size = rt ? rt->SyncUnder(parent, parentSize) : Vec2{};
+  for (Transform* ch : go->transform()->children()) SyncTree(ch->gameObject(), rt, size);
 }
 
 void UiSystem::SyncLayout() {
   for (Canvas* c : canvases_) {
     if (c->destroyed() || !c->isRootCanvas()) continue;
     c->UpdateRootTransform();
-    SyncTree(c->gameObject());
+    SyncTree(c->gameObject(), nullptr, {});
   }
 }
 
