@@ -29,6 +29,18 @@ GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2
   return g;
 }
 
+GameObject* MakeArenaFloor(Scene& s, Transform* parent, const ArenaFrame& f) {
+  return MakeTerrainBlock(s, parent, "Floor", {0, f.floorTop - f.floorThickness * 0.5f},
+                          {f.width + 2 * f.wallThickness, f.floorThickness}, Tags::kGround, kArenaColours.ground);
+}
+
+void MakeArenaWalls(Scene& s, Transform* parent, const ArenaFrame& f) {
+  float wy = f.floorTop + f.wallHeight * 0.5f;
+  float wx = f.width * 0.5f + f.wallThickness * 0.5f;
+  MakeTerrainBlock(s, parent, "WallLeft", {-wx, wy}, {f.wallThickness, f.wallHeight}, Tags::kWall, kArenaColours.wall);
+  MakeTerrainBlock(s, parent, "WallRight", {wx, wy}, {f.wallThickness, f.wallHeight}, Tags::kWall, kArenaColours.wall);
+}
+
 GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size) {
   GameObject* pool = s.CreateGameObject("Lava", parent);
   pool->SetLayer(Layers::kLava);

@@ -12,6 +12,19 @@ GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size);
 /// The arena's root object.
 GameObject* MakeArenaRoot(Scene& s, const char* name);
 
+/// Floor and walls shared by the plain arenas, units.
+struct ArenaFrame {
+  float floorTop = -4.f;       // where the fighters stand
+  float floorThickness = 2.f;
+  float width = 50.f;          // between the walls' inner faces
+  float wallHeight = 40.f;
+  float wallThickness = 2.f;
+};
+/// A floor from wall to wall, under the frame's floor top.
+GameObject* MakeArenaFloor(Scene& s, Transform* parent, const ArenaFrame& f);
+/// The two walls standing on the frame's floor top.
+void MakeArenaWalls(Scene& s, Transform* parent, const ArenaFrame& f);
+
 /// Colours shared by the plain arenas.
 struct ArenaColours {
   Color ground{0.22f, 0.2f, 0.2f, 1};
