@@ -1,15 +1,11 @@
 // "stickduel --test-scene swords": two sword fighters on a floor, the first driven by a person
 // on the right stick, the second swinging by script. For looking at the sword and its dash.
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "match/CharHP.h"
 #include "match/GameManager.h"
 #include "match/PlayerDirection.h"
-#include "match/humCont.h"
 #include "scenes/FighterPrefab.h"
 #include "scenes/StickLayerPrefab.h"
+#include "scenes/TestStage.h"
 #include "weapons/sword/SwordCont.h"
 
 namespace game {
@@ -17,13 +13,9 @@ namespace game {
 namespace {
 
 struct SwordSceneLayout {
-  float cameraSize = 6.f;  // half the view height, units
-  Vec2 cameraAt{0, 3.5f};
-  float floorWidth = 60.f, floorDepth = 2.f;
-  float firstX = -2.5f, secondX = 2.5f;
+  TestStageLayout stage{};
+  float firstX = -2.5f, secondX = 2.5f;  // units
   int swingPeriod = 50;  // steps of the scripted fighter's sweep
-  Color floorColor{0.35f, 0.3f, 0.25f, 1};
-  Color sky{0.55f, 0.75f, 0.95f, 1};
   Color colors[2] = {{0.1f, 0.35f, 0.9f, 1}, {0.85f, 0.15f, 0.1f, 1}};
 };
 constexpr SwordSceneLayout kLayout{};
@@ -62,33 +54,11 @@ void BuildSwordScene(Scene& s) {
   GameObject* m = s.CreateGameObject(GameManager::kObjectName);
   m->AddComponent<GameManager>()->HealthBar = true;
 
-  GameObject* cam = s.CreateGameObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition(Vec3{k.cameraAt.x, k.cameraAt.y, -10});
-  auto* c = cam->AddComponent<Camera>();
-  c->orthographicSize = k.cameraSize;
-  c->backgroundColor = k.sky;
-
-  GameObject* floor = s.CreateGameObject("Floor");
-  floor->tag = Tags::kGround;
-  floor->SetLayer(Layers::kGround);
-  floor->transform()->SetPosition(Vec2{0, -k.floorDepth / 2});
-  floor->AddComponent<BoxCollider2D>()->SetSize({k.floorWidth, k.floorDepth});
-  auto* fs = floor->AddComponent<SpriteRenderer>();
-  fs->sprite = Sprite::Box(k.floorWidth, k.floorDepth);
-  fs->color = k.floorColor;
-
+  BuildTestStage(s, k.stage);
   CallPrefabFactory(s, kStickLayerPrefab);
   auto* driver = s.CreateGameObject("SwordDriver")->AddComponent<SwordSceneDriver>();
-  for (int i = 0; i < 2; ++i) {
-    GameObject* f = CallPrefabFactory(s, kFighterPrefab);
-    f->transform()->SetPosition(Vec2{i == 0 ? k.firstX : k.secondX, 0});
-    auto* pd = f->GetComponent<PlayerDirection>();
-    for (SpriteRenderer* sr : f->GetComponent<FighterSprites>()->body)
-      if (sr) sr->color = k.colors[i];
-    if (i == 0) f->GetComponent<humCont>()->SetEnabled(true);
-    driver->fighters[i] = pd;
-  }
+  for (int i = 0; i < 2; ++i)
+    driver->fighters[i] = SpawnTestFighter(s, i == 0 ? k.firstX : k.secondX, k.colors[i], i == 0);
 }
 
 const bool kReg = (Engine::RegisterScene(911, "test-swords", &BuildSwordScene), true);
