@@ -2,11 +2,10 @@
 // hit detectors' contacts, with the sticks sweeping so the blades meet bodies and blades.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
+#include "BenchFighters.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/DataFolder.h"
 #include "match/CharHP.h"
 #include "match/GameManager.h"
@@ -23,11 +22,7 @@ void BM_FourSwordFightersStep(benchmark::State& state) {
   game::ApplyFighterLayerMatrix();
   s.BeginBuild();
   s.CreateGameObject(game::GameManager::kObjectName)->AddComponent<game::GameManager>();
-  eng::GameObject* floor = s.CreateGameObject("Floor");
-  floor->tag = game::Tags::kGround;
-  floor->SetLayer(game::Layers::kGround);
-  floor->transform()->SetPosition(eng::Vec2{0, -0.5f});
-  floor->AddComponent<eng::BoxCollider2D>()->SetSize({400, 1});
+  benchsupport::MakeBenchFloor(s);
   s.EndBuild();
   std::vector<game::PlayerDirection*> fighters;
   for (int i = 0; i < 4; ++i) {
@@ -42,11 +37,7 @@ void BM_FourSwordFightersStep(benchmark::State& state) {
   float t = 0;
   for (auto _ : state) {
     t += 0.05f;
-    for (size_t i = 0; i < fighters.size(); ++i) {
-      eng::Vec2 v{std::cos(t + static_cast<float>(i)), std::sin(t + static_cast<float>(i))};
-      fighters[i]->directionJoy = v;
-      fighters[i]->direction = v.normalized();
-    }
+    benchsupport::SweepSticks(fighters, t);
     engine.StepOnce();
   }
   state.SetLabel("4 sword fighters, one step and frame");
