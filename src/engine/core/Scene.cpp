@@ -204,6 +204,14 @@ size_t Scene::objectCount() const {
 
 void Scene::RunStarts() {
   if (pendingStart_.empty()) return;
+  // Most steps only components of inactive objects wait: nothing to start, nothing to drop.
+  bool due = false;
+  for (Component* c : pendingStart_)
+    if (c->destroyed() || c->started_ || c->isActiveAndEnabled()) {
+      due = true;
+      break;
+    }
+  if (!due) return;
   std::vector<Component*> pending = std::move(pendingStart_);
   pendingStart_.clear();
   std::vector<Component*> keep;

@@ -20,8 +20,15 @@ bool Passes(const Collider2D* c, uint32_t mask, bool triggers) {
   return (LayerBit(c->gameObject()->layer()) & mask) != 0;
 }
 
+// Scratch lists kept across queries, so a query allocates nothing once they have grown.
+// Queries never nest: their callbacks run no game code.
+std::vector<b2Fixture*> g_found;
+std::vector<Collider2D*> g_inside;
+std::vector<RaycastHit2D> g_hits;
+
 struct AabbQuery : b2QueryCallback {
-  std::vector<b2Fixture*> found;
+  std::vector<b2Fixture*>& found = g_found;
+  AabbQuery() { found.clear(); }
   bool ReportFixture(b2Fixture* f) override {
     found.push_back(f);
     return true;
@@ -32,7 +39,8 @@ struct RayQuery : b2RayCastCallback {
   uint32_t mask;
   bool triggers;
   bool all;
-  std::vector<RaycastHit2D> hits;
+  std::vector<RaycastHit2D>& hits = g_hits;
+  RayQuery() { hits.clear(); }
   float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
     Collider2D* c = ColliderOf(f);
     if (!Passes(c, mask, triggers)) return -1;  // ignore and go on
@@ -92,19 +100,21 @@ void CollidersOverlapping(PhysicsWorld& w, const b2Shape& shape, uint32_t mask, 
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 dir, float distance, uint32_t mask, bool triggers, bool all) {
-  std::vector<RaycastHit2D> out;
+void Cast(Vec2 origin, Vec2 dir, float distance, uint32_t mask, bool triggers, bool all,
+          std::vector<RaycastHit2D>& out) {
+  out.clear();
   if (!IsFinite(origin) || !IsFinite(dir) || std::isnan(distance)) {
     Log::Error("Physics2D.Raycast: input is not finite, ignored");
-    return out;
+    return;
   }
   PhysicsWorld& w = PhysicsWorld::Get();
-  if (!Usable(w, "Raycast")) return out;
+  if (!Usable(w, "Raycast")) return;
   Vec2 d = dir.normalized();
-  if (d == Vec2{} || distance < 0) return out;
+  if (d == Vec2{} || distance < 0) return;
   float len = std::min(distance, kMaxRay);
   // Box2D ignores shapes that contain the start; those are hit at distance 0.
-  std::vector<Collider2D*> inside;
+  std::vector<Collider2D*>& inside = g_inside;
+  inside.clear();
   CollidersAtPoint(w, origin, mask, triggers, inside);
   for (Collider2D* c : inside) {
     RaycastHit2D h;
@@ -113,9 +123,9 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 dir, float distance, uint32_t m
     h.point = origin;
     h.normal = -d;
     out.push_back(h);
-    if (!all) return out;
+    if (!all) return;
   }
-  if (len <= 0) return out;
+  if (len <= 0) return;
   RayQuery q;
   q.mask = mask;
   q.triggers = triggers;
@@ -133,7 +143,7 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 dir, float distance, uint32_t m
     out.push_back(h);
     if (!all) break;
   }
-  return out;
+  return;
 }
 }  // namespace
 
@@ -155,11 +165,14 @@ bool GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
 }
 
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool triggers) {
-  auto v = Cast(origin, direction, distance, mask, triggers, false);
-  return v.empty() ? RaycastHit2D{} : v.front();
+  static std::vector<RaycastHit2D> one;  // scratch: a single cast allocates nothing
+  Cast(origin, direction, distance, mask, triggers, false, one);
+  return one.empty() ? RaycastHit2D{} : one.front();
 }
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool triggers) {
-  return Cast(origin, direction, distance, mask, triggers, true);
+  std::vector<RaycastHit2D> all;
+  Cast(origin, direction, distance, mask, triggers, true, all);
+  return all;
 }
 RaycastHit2D Linecast(Vec2 start, Vec2 end, uint32_t mask, bool triggers) {
   return Raycast(start, end - start, (end - start).magnitude(), mask, triggers);

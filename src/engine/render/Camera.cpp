@@ -45,6 +45,12 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
+void Camera::LiveCameras(std::vector<Camera*>& out) {
+  out.clear();
+  for (Camera* c : cameras())
+    if (Live(c)) out.push_back(c);
+}
+
 float Camera::aspect() const { return Screen::aspect(); }
 
 float Camera::pixelsPerUnit() const {

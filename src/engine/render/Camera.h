@@ -35,6 +35,8 @@ class Camera : public Component {
   static Camera* main();
   /// Active and enabled cameras, in ascending depth (creation order among equals).
   static std::vector<Camera*> allCameras();
+  /// The live cameras in no set order, into `out` (cleared first): no allocation once grown.
+  static void LiveCameras(std::vector<Camera*>& out);
 
   /// Width over height of the screen.
   float aspect() const;

@@ -34,7 +34,7 @@ std::vector<Vec2> LineRenderer::WorldPoints() const {
 Bounds LineRenderer::bounds() const {
   Bounds b = Bounds::Empty();
   if (positions_.size() < 2) return b;
-  for (Vec2 p : WorldPoints()) b.Encapsulate(p);
+  for (const Vec3& p : positions_) b.Encapsulate(useWorldSpace ? Vec2(p) : transform()->TransformPoint(p));
   b.Expand(std::max(startWidth, endWidth));
   return b;
 }

@@ -43,7 +43,8 @@ void RenderSystem::LateFrame() {
 void RenderSystem::UpdateVisibility() {
   std::vector<Bounds>& views = views_;
   views.clear();
-  for (Camera* c : Camera::allCameras()) views.push_back(c->viewBounds());
+  Camera::LiveCameras(liveCams_);
+  for (Camera* c : liveCams_) views.push_back(c->viewBounds());
   const auto& all = Renderer::All();
   // Index loop: a callback may create renderers (appended) or destroy them (slot nulled).
   for (size_t i = 0; i < all.size(); ++i) {

@@ -9,6 +9,7 @@
 namespace eng {
 
 class Renderer;
+class Camera;
 
 /// Once per frame, after LateUpdate: works out which renderers an active camera sees and sends
 /// OnBecameVisible / OnBecameInvisible to every component of a renderer's object when that
@@ -49,6 +50,7 @@ class RenderSystem : public EngineSystem {
   std::vector<Overlay> overlays_;
   std::vector<const Renderer*> drawn_;
   std::vector<Bounds> views_;  // kept across frames: no allocation per frame
+  std::vector<Camera*> liveCams_;
   int nextOverlay_ = 1;
 };
 

@@ -27,7 +27,9 @@ std::vector<Vec2> TrailRenderer::WorldPoints() const {
 Bounds TrailRenderer::bounds() const {
   Bounds b = Bounds::Empty();
   if (points_.empty()) return b;
-  for (Vec2 p : WorldPoints()) b.Encapsulate(p);
+  Vec2 head = transform()->position();
+  if (emitting && !(points_.front().pos == head)) b.Encapsulate(head);
+  for (const Point& p : points_) b.Encapsulate(p.pos);
   b.Expand(std::max(startWidth, endWidth));
   return b;
 }
