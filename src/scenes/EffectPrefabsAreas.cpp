@@ -14,6 +14,7 @@
 #include "match/electricity.h"
 #include "match/endgame.h"
 #include "match/explosion.h"
+#include "scenes/EffectPrefabParts.h"
 #include "scenes/EffectPrefabs.h"
 
 namespace game {
@@ -50,12 +51,6 @@ struct AreaPrefabTuning {
 };
 constexpr AreaPrefabTuning kT{};
 
-// Authored for team 0: every side but team 0.
-void HitOthers(ColisionAera* a) {
-  a->ContactBlue = false;
-  a->ContactRed = a->ContactGreen = a->ContactPurple = true;
-}
-
 uint32_t OthersMask() {
   uint32_t m = 0;
   for (int t = 1; t < 4; ++t) {
@@ -67,11 +62,7 @@ uint32_t OthersMask() {
 }
 
 SpriteRenderer* Look(GameObject* go, Sprite s, Color c) {
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = std::move(s);
-  sr->color = c;
-  sr->sortingOrder = kT.sortingOrder;
-  return sr;
+  return AddShapeSprite(go, std::move(s), c, kT.sortingOrder);
 }
 
 GameObject* BuildDamageArea(Scene& scene) {

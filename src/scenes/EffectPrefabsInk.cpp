@@ -10,6 +10,7 @@
 #include "match/Effect.h"
 #include "match/Encre.h"
 #include "match/solidEncre.h"
+#include "scenes/EffectPrefabParts.h"
 #include "scenes/EffectPrefabs.h"
 
 namespace game {
@@ -42,20 +43,14 @@ GameObject* BuildInkPiece(Scene& scene) {
   rb->SetMass(kT.pieceMass);
   auto* box = go->AddComponent<BoxCollider2D>();
   box->SetSize({1, kT.pieceThickness});
-  auto* main = go->AddComponent<SpriteRenderer>();
-  main->sprite = Sprite::Box(1, kT.pieceThickness);
-  main->sortingOrder = kT.sortingOrder;
+  AddShapeSprite(go, Sprite::Box(1, kT.pieceThickness), Color::white(), kT.sortingOrder);
 
   GameObject* crateLook = scene.CreateGameObject("CrateLook", go->transform());
-  auto* crate = crateLook->AddComponent<SpriteRenderer>();
-  crate->sprite = Sprite::Box(0.8f, kT.pieceThickness * 0.6f);
-  crate->color = kT.crateLook;
-  crate->sortingOrder = kT.sortingOrder + 1;
+  SpriteRenderer* crate =
+      AddShapeSprite(crateLook, Sprite::Box(0.8f, kT.pieceThickness * 0.6f), kT.crateLook, kT.sortingOrder + 1);
   GameObject* barLook = scene.CreateGameObject("BarLook", go->transform());
-  auto* bar = barLook->AddComponent<SpriteRenderer>();
-  bar->sprite = Sprite::Box(1, kT.pieceThickness * 0.2f);
-  bar->color = kT.barLook;
-  bar->sortingOrder = kT.sortingOrder + 1;
+  SpriteRenderer* bar =
+      AddShapeSprite(barLook, Sprite::Box(1, kT.pieceThickness * 0.2f), kT.barLook, kT.sortingOrder + 1);
 
   auto* cw = go->AddComponent<CollisionWeapon>();
   cw->AttackOnlyEnnemy = true;
@@ -79,10 +74,7 @@ GameObject* BuildInkShot(Scene& scene) {
   rb->SetGravityScale(kT.shotGravity);
   auto* cc = go->AddComponent<CircleCollider2D>();
   cc->SetRadius(kT.shotDiameter * 0.5f);
-  auto* sp = go->AddComponent<SpriteRenderer>();
-  sp->sprite = Sprite::Circle(kT.shotDiameter);
-  sp->color = kT.inkColor;
-  sp->sortingOrder = kT.sortingOrder;
+  SpriteRenderer* sp = AddShapeSprite(go, Sprite::Circle(kT.shotDiameter), kT.inkColor, kT.sortingOrder);
   auto* line = go->AddComponent<LineRenderer>();
   line->SetWidth(kT.lineWidth);
   line->startColor = line->endColor = kT.inkColor;

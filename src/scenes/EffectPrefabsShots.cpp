@@ -16,6 +16,7 @@
 #include "match/moveObj.h"
 #include "match/projAutour.h"
 #include "match/teleport.h"
+#include "scenes/EffectPrefabParts.h"
 #include "scenes/EffectPrefabs.h"
 
 namespace game {
@@ -59,17 +60,8 @@ struct ShotPrefabTuning {
 };
 constexpr ShotPrefabTuning kT{};
 
-void HitOthers(ColisionAera* a) {
-  a->ContactBlue = false;
-  a->ContactRed = a->ContactGreen = a->ContactPurple = true;
-}
-
 SpriteRenderer* Look(GameObject* go, Sprite s, Color c = kT.shotColor) {
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = std::move(s);
-  sr->color = c;
-  sr->sortingOrder = kT.sortingOrder;
-  return sr;
+  return AddShapeSprite(go, std::move(s), c, kT.sortingOrder);
 }
 
 Rigidbody2D* Body(GameObject* go, float mass, BodyType type = BodyType::Dynamic) {
