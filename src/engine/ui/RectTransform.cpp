@@ -59,8 +59,9 @@ void RectTransform::Sync() {
   lastRef_ = ref;
 }
 
-Vec2 RectTransform::SyncUnder(const RectTransform* p, Vec2 ps) {
-  if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
+Vec2 RectTransform::SyncUnder(const RectTransform* p, Vec2 ps, bool top) {
+  if (top)
+    if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
   if (!p) ps = {};
   Vec2 ref = p ? Mul(p->pivot, ps) * -1.f + Mul(ps, LerpV(anchorMin, anchorMax, pivot)) : Vec2{};
   if (!synced_) {

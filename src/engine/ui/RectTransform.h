@@ -54,9 +54,10 @@ class RectTransform : public Component {
   /// Keeps the anchored position across a change of the parent's rectangle; run by the
   /// interface system each frame, and by the getters above.
   void Sync();
-  /// Sync for a walk down the tree that already knows the parent's rect transform (or null)
-  /// and its size; returns this one's size.
-  Vec2 SyncUnder(const RectTransform* parent, Vec2 parentSize);
+  /// Sync for a walk down a root canvas's tree that already knows the parent's rect transform
+  /// (or null) and its size; `top` for the root canvas's own object, the only one that can hold
+  /// a root canvas. Returns this one's size.
+  Vec2 SyncUnder(const RectTransform* parent, Vec2 parentSize, bool top);
 
  private:
   Vec2 AnchorReference() const;

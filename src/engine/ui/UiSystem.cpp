@@ -90,17 +90,18 @@ void UiSystem::BeforeSceneClear() {
 }
 
 // Top down, so each size is worked out once rather than up the chain at every node.
-static void SyncTree(GameObject* go, const RectTransform* parent, Vec2 parentSize) {
+// Below a live root canvas no canvas is a root one.
+static void SyncTree(GameObject* go, const RectTransform* parent, Vec2 parentSize, bool top) {
   auto* rt = go->GetComponent<RectTransform>();
-  Vec2 size = rt ? rt->SyncUnder(parent, parentSize) : Vec2{};
-  for (Transform* ch : go->transform()->children()) SyncTree(ch->gameObject(), rt, size);
+  Vec2 size = rt ? rt->SyncUnder(parent, parentSize, top) : Vec2{};
+  for (Transform* ch : go->transform()->children()) SyncTree(ch->gameObject(), rt, size, false);
 }
 
 void UiSystem::SyncLayout() {
   for (Canvas* c : canvases_) {
     if (c->destroyed() || !c->isRootCanvas()) continue;
     c->UpdateRootTransform();
-    SyncTree(c->gameObject(), nullptr, {});
+    SyncTree(c->gameObject(), nullptr, {}, true);
   }
 }
 
