@@ -35,6 +35,12 @@ inline bool IsBodyLayer(int layer) { return TeamOfLayer(layer, kBody) >= 0; }
 inline bool IsWeaponLayer(int layer) {
   return TeamOfLayer(layer, kWeapon) >= 0 || TeamOfLayer(layer, kWeaponAbility) >= 0;
 }
+/// Bodies, weapons and abilities of teams 1..3: what a template written for team 0 pushes.
+inline uint32_t OtherSidesMask() {
+  uint32_t m = 0;
+  for (size_t t = 1; t < 4; ++t) m |= (1u << kBody[t]) | (1u << kWeapon[t]) | (1u << kWeaponAbility[t]);
+  return m;
+}
 }  // namespace Layers
 
 // Tags by role, shared by every subsystem (scene data: the strings are ours).

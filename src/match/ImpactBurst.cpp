@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Effector2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "match/DestroyInTime.h"
 
@@ -30,14 +29,7 @@ GameObject* BuildImpactBurst(Scene& scene) {
   zone->SetTrigger(true);
   auto* eff = push->AddComponent<PointEffector2D>();
   eff->SetForceMagnitude(k.pushForce);
-  // Written for team 0: every side's bodies, weapons and abilities but team 0's.
-  uint32_t mask = 0;
-  for (int t = 1; t < 4; ++t) {
-    auto i = static_cast<size_t>(t);
-    mask |= Physics2D::LayerBit(Layers::kBody[i]) | Physics2D::LayerBit(Layers::kWeapon[i]) |
-            Physics2D::LayerBit(Layers::kWeaponAbility[i]);
-  }
-  eff->SetColliderMask(mask);
+  eff->SetColliderMask(Layers::OtherSidesMask());
   root->SetActive(false);
   return root;
 }

@@ -3,7 +3,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Effector2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/ColideResetJump.h"
 #include "match/ColisionAera.h"
@@ -51,16 +50,6 @@ struct AreaPrefabTuning {
 };
 constexpr AreaPrefabTuning kT{};
 
-uint32_t OthersMask() {
-  uint32_t m = 0;
-  for (int t = 1; t < 4; ++t) {
-    m |= Physics2D::LayerBit(Layers::kBody[static_cast<size_t>(t)]);
-    m |= Physics2D::LayerBit(Layers::kWeapon[static_cast<size_t>(t)]);
-    m |= Physics2D::LayerBit(Layers::kWeaponAbility[static_cast<size_t>(t)]);
-  }
-  return m;
-}
-
 SpriteRenderer* Look(GameObject* go, Sprite s, Color c) {
   return AddShapeSprite(go, std::move(s), c, kT.sortingOrder);
 }
@@ -95,7 +84,7 @@ GameObject* BuildExplosion(Scene& scene) {
   area->SetEnabled(false);
   auto* push = go->AddComponent<PointEffector2D>();
   push->forceMagnitude = kT.blastPush;
-  push->SetColliderMask(OthersMask());
+  push->SetColliderMask(Layers::OtherSidesMask());
   auto* grow = go->AddComponent<explosionHitBox>();
   grow->tailleFixe = kT.blastStart;
   grow->Inc = kT.blastGrow;

@@ -356,11 +356,7 @@ GameObject* BuildFighter(Scene& scene) {
     area->SetTrigger(true);
     auto* effector = push->AddComponent<PointEffector2D>();
     effector->SetForceMagnitude(k.burstPushForce);
-    uint32_t others = 0;
-    for (size_t t = 1; t < 4; ++t)
-      others |= Physics2D::LayerBit(Layers::kBody[t]) | Physics2D::LayerBit(Layers::kWeapon[t]) |
-                Physics2D::LayerBit(Layers::kWeaponAbility[t]);
-    effector->SetColliderMask(others);
+    effector->SetColliderMask(Layers::OtherSidesMask());
     burst->SetActive(false);
     player->ImpactDedic = burst;
   }
