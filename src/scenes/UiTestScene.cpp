@@ -72,15 +72,18 @@ class ButtonTestDriver : public Component {
   int frame_ = 0;
 };
 
-void BuildButtonTest(Scene& s) {
-  const ButtonTestPlan k;
+// The camera and the canvas the controls go on; returns the canvas's rectangle.
+RectTransform* BuildUiStage(Scene& s) {
   GameObject* cam = s.CreateGameObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform()->SetPosition(Vec3{0, 0, -10});
   cam->AddComponent<Camera>()->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+  return CreateCanvas(s, "Canvas")->GetComponent<RectTransform>();
+}
 
-  Canvas* canvas = CreateCanvas(s, "Canvas");
-  auto* root = canvas->GetComponent<RectTransform>();
+void BuildButtonTest(Scene& s) {
+  const ButtonTestPlan k;
+  RectTransform* root = BuildUiStage(s);
   Button* b = Ui::CreateButton(s, "Button", root, k.buttonSize, {0, 0}, "Click", Color{0.3f, 0.7f, 1, 1});
   b->onClick.AddListener([] {
     std::puts("clicked");
@@ -91,12 +94,7 @@ void BuildButtonTest(Scene& s) {
 
 // `--test-scene controls`: one of each control, for screenshots.
 void BuildControlsTest(Scene& s) {
-  GameObject* cam = s.CreateGameObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition(Vec3{0, 0, -10});
-  cam->AddComponent<Camera>()->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
-  Canvas* canvas = CreateCanvas(s, "Canvas");
-  auto* root = canvas->GetComponent<RectTransform>();
+  RectTransform* root = BuildUiStage(s);
   Ui::CreateText(s, "Title", root, {600, 60}, {0, 300}, "Controls", 48, Color::white());
   Slider* sl = Ui::CreateSlider(s, "Slider", root, {400, 40}, {-300, 180});
   sl->SetValueWithoutNotify(0.25f);
