@@ -1,5 +1,8 @@
 #pragma once
-// What the fighter benchmarks share: the long floor they stand on and the sticks sweeping round.
+// What the fighter benchmarks share: the long floor they stand on and the timed steps with the
+// sticks sweeping round.
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <vector>
 
@@ -24,6 +27,19 @@ inline void SweepSticks(const std::vector<game::PlayerDirection*>& fighters, flo
     eng::Vec2 v{std::cos(t + static_cast<float>(i)), std::sin(t + static_cast<float>(i))};
     fighters[i]->directionJoy = v;
     fighters[i]->direction = v.normalized();
+  }
+}
+
+/// Lets the fighters settle for 100 steps, then times one step and frame per iteration with
+/// their sticks sweeping round.
+inline void TimeSweptSteps(benchmark::State& state, eng::Engine& engine,
+                           const std::vector<game::PlayerDirection*>& fighters) {
+  for (int i = 0; i < 100; ++i) engine.StepOnce();
+  float t = 0;
+  for (auto _ : state) {
+    t += 0.05f;
+    SweepSticks(fighters, t);
+    engine.StepOnce();
   }
 }
 

@@ -24,13 +24,7 @@ void BM_FourFightersStep(benchmark::State& state) {
     eng::GameObject* f = eng::Instantiate(game::kFighterPrefab, eng::Vec3{6.f * static_cast<float>(i), 0, 0});
     fighters.push_back(f->GetComponent<game::PlayerDirection>());
   }
-  for (int i = 0; i < 100; ++i) engine.StepOnce();
-  float t = 0;
-  for (auto _ : state) {
-    t += 0.05f;
-    benchsupport::SweepSticks(fighters, t);
-    engine.StepOnce();
-  }
+  benchsupport::TimeSweptSteps(state, engine, fighters);
   state.SetLabel("4 fighters, one step and frame");
 }
 BENCHMARK(BM_FourFightersStep)->Unit(benchmark::kMicrosecond);

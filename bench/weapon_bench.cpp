@@ -33,13 +33,7 @@ void BM_FourSwordFightersStep(benchmark::State& state) {
     w->GetComponent<game::SwordCont>()->InitWeapon(pd->mainsR[0], 0, pd, i, 0);
     fighters.push_back(pd);
   }
-  for (int i = 0; i < 100; ++i) engine.StepOnce();
-  float t = 0;
-  for (auto _ : state) {
-    t += 0.05f;
-    benchsupport::SweepSticks(fighters, t);
-    engine.StepOnce();
-  }
+  benchsupport::TimeSweptSteps(state, engine, fighters);
   state.SetLabel("4 sword fighters, one step and frame");
 }
 BENCHMARK(BM_FourSwordFightersStep)->Unit(benchmark::kMicrosecond);
