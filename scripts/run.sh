@@ -7,6 +7,6 @@ bash scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target stickduel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/release/stickduel --headless "$@"
+  exec ./build/release/src/stickduel --headless "$@"
 fi
-exec ./build/release/stickduel "$@"
+exec ./build/release/src/stickduel "$@"
