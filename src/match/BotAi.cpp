@@ -162,10 +162,10 @@ void BotAi::bots() {
     stick = Sq(dir) < kBotAi.closeBackOff ? -dir.normalized() : dir.normalized();
   } else if (LavaDroite) {
     State = 1;
-    LavaSide(true, own, tpos, tgt, stick);
+    LavaSide(true, tgt, stick);
   } else if (LavaGauche) {
     State = 2;
-    LavaSide(false, own, tpos, tgt, stick);
+    LavaSide(false, tgt, stick);
   } else if (See) {
     State = 3;
     float r = angleDirVar > 0 ? Rng().Range(0.f, -angleDirVar) : Rng().Range(angleDirVar, 0.f);
@@ -213,7 +213,7 @@ void BotAi::bots() {
   if (stick != Vec2{0, 0}) me.dirPower = stick;
 }
 
-void BotAi::LavaSide(bool lavaRight, Vec2, Vec2, PlayerDirection* tgt, Vec2& stick) {
+void BotAi::LavaSide(bool lavaRight, PlayerDirection* tgt, Vec2& stick) {
   // Lava on one side: step away from it unless the opponent is close on that side.
   float away = lavaRight ? -1.f : 1.f;  // the safe side
   float otherWall = lavaRight ? DistSolGauche : DistSolDroite;

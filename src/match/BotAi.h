@@ -88,7 +88,7 @@ class BotAi : public Component {
   void ApplyLevel();
 
  private:
-  void LavaSide(bool lavaRight, Vec2 ownPos, Vec2 targetPos, PlayerDirection* tgt, Vec2& stick);
+  void LavaSide(bool lavaRight, PlayerDirection* tgt, Vec2& stick);
   void ClimbCheck(float side, PlayerDirection* tgt, Vec2& stick);
   void WalkRule(Vec2& stick);
   static bool WallNear(float d) { return d >= -0.1f && d <= kBotAi.wallNear; }

@@ -137,6 +137,7 @@ void Scene::DestroySubtree(GameObject* go) {
   for (Transform* t : kids) DestroySubtree(t->gameObject());
   for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
   *go->life_ = false;
+  objectsDirty_ = true;
 }
 
 void Scene::Destroy(GameObject* go) {
@@ -250,11 +251,9 @@ void Scene::Sweep(double gameTime) {
     delayed_ = std::move(keep);
     for (GameObject* g : now) Destroy(g);
   }
-  bool anyDeadObject = false;
-  for (auto& o : objects_)
-    if (o->destroyed()) { anyDeadObject = true; break; }
-  if (!componentsDirty_ && !anyDeadObject) return;
-  componentsDirty_ = false;
+  if (!componentsDirty_ && !objectsDirty_) return;
+  bool anyDeadObject = objectsDirty_;
+  componentsDirty_ = objectsDirty_ = false;
   auto dead = [](Component* c) { return c->destroyed(); };
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());

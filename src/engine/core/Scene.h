@@ -82,7 +82,6 @@ class Scene {
   void DestroyComponentNow(Component* c);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> dead_;  // destroyed, freed at sweep
   std::vector<Component*> components_;  // creation order; null once destroyed until sweep
   std::vector<Component*> pendingStart_;
   std::vector<std::vector<Component*>> buildStack_;
@@ -95,6 +94,7 @@ class Scene {
   uint64_t nextId_ = 1;
   uint64_t nextOrder_ = 1;
   bool componentsDirty_ = false;
+  bool objectsDirty_ = false;  // an object was destroyed since the last sweep
 };
 
 }  // namespace eng
