@@ -3,7 +3,8 @@
 set -euo pipefail
 PKGS=(cmake g++ clang libclang-rt-14-dev pkg-config
       libbox2d-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
-      nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+      nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+      python3)  # python3: the summary of scripts/bot_stats.sh
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
