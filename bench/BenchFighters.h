@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "match/PlayerDirection.h"
+#include "match/fighter/PlayerDirection.h"
 
 namespace benchsupport {
 

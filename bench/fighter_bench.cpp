@@ -7,8 +7,8 @@
 #include "BenchFighters.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
-#include "match/PlayerDirection.h"
-#include "scenes/FighterPrefab.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/fighter/FighterPrefab.h"
 
 namespace {
 

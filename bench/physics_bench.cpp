@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "scenes/PhysicsDemo.h"
+#include "devscenes/PhysicsDemo.h"
 
 // GCC sees malloc/free under our operator new/delete and warns of a mismatch that is not one.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

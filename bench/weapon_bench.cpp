@@ -7,10 +7,10 @@
 #include "BenchFighters.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
-#include "match/CharHP.h"
-#include "match/GameManager.h"
-#include "match/PlayerDirection.h"
-#include "scenes/FighterPrefab.h"
+#include "match/health/CharHP.h"
+#include "match/state/GameManager.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/fighter/FighterPrefab.h"
 #include "weapons/sword/SwordCont.h"
 
 namespace {

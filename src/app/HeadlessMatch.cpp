@@ -10,14 +10,14 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/DataFolder.h"
-#include "match/CharHP.h"
-#include "match/GameBegin.h"
-#include "match/GameManager.h"
-#include "match/PlayerDirection.h"
-#include "match/StickmanManag.h"
-#include "match/weaponChoose.h"
+#include "match/health/CharHP.h"
+#include "match/flow/GameBegin.h"
+#include "match/state/GameManager.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/flow/StickmanManag.h"
+#include "match/flow/weaponChoose.h"
 #include "scenes/MatchScene.h"
-#include "weapons/WeaponList.h"
+#include "match/combat/WeaponList.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/window/Window.h"
 #include "app/HeadlessMatch.h"
-#include "scenes/PhysicsDemo.h"
+#include "devscenes/PhysicsDemo.h"
 
 namespace {
 

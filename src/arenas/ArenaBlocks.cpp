@@ -2,7 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/endgame.h"
+#include "match/effects/endgame.h"
 
 namespace game {
 

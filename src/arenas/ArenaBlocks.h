@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the plain arenas are made of: solid blocks of terrain and lava pools.
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace game {
 

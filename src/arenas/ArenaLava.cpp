@@ -1,6 +1,6 @@
 // A floor with a pit of lava near each wall: a fighter knocked in dies.
 #include "arenas/ArenaBlocks.h"
-#include "arenas/ArenaTable.h"
+#include "match/flow/ArenaTable.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // The plainest arena: a flat floor between two walls.
 #include "arenas/ArenaBlocks.h"
-#include "arenas/ArenaTable.h"
+#include "match/flow/ArenaTable.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "arenas/ArenaBlocks.h"
-#include "arenas/ArenaTable.h"
+#include "match/flow/ArenaTable.h"
 
 namespace game {
 

@@ -2,8 +2,10 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Prefs.h"
-#include "match/GameManager.h"
-#include "match/skinad.h"
+#include "match/state/GameManager.h"
+#include "match/fighter/skinad.h"
+#include "match/health/CharHP.h"
+#include "match/state/ServiceLinks.h"
 
 namespace game {
 
@@ -28,5 +30,18 @@ void SurvivorMapGeneration::endGame() {
   // The block spawners come with the survival map; nothing to stop until they exist.
   Log::Info("SurvivorMapGeneration: run ended at ", TimeRecord, " (best ", best, ")");
 }
+
+// A survival fighter's death ends the run.
+static const bool kSurvivalLinked = [] {
+  // The rewarded video of a survival run has no reward screen to open yet.
+  RewardLink::survivalReward = [] { Log::Info("survival: rewarded video granted; no reward screen yet"); };
+  ModeLink::survivalDeath = [] {
+    if (auto* run = FindObjectOfType<SurvivorMapGeneration>(true))
+      run->endGame();
+    else
+      Log::Warn("CharHP: survival death without a survival run");
+  };
+  return true;
+}();
 
 }  // namespace game

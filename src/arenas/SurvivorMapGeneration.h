@@ -2,7 +2,7 @@
 // The survival mode's run; here only its end, which a fighter's death calls.
 #include <string>
 
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/storage/Prefs.h"
-#include "match/GameManager.h"
+#include "match/state/GameManager.h"
 
 namespace game {
 
@@ -49,13 +49,28 @@ void AdManager::OnEvent(const AdEvent& e) {
       Prefs::SetInt(Keys::kRoundsPlayed, 1);
       GameManager* gm = GameManager::instance;
       if (!gm) break;
-      if (gm->Mode == 9 && RewardLink::towerRetry) RewardLink::towerRetry();
-      if (gm->Mode == 5 && RewardLink::survivalReward) RewardLink::survivalReward();
+      if (gm->Mode == 9) RewardLink::towerRetry();
+      if (gm->Mode == 5) RewardLink::survivalReward();
       break;
     }
     default:
       break;
   }
 }
+
+// The persistent state starts the service, the match asks for rewarded videos.
+static const bool kAdLinked = [] {
+  AdLink::start = []() -> bool {
+    AdManager* ads = FindObjectOfType<AdManager>(true);
+    if (ads) ads->InitAd();
+    return ads != nullptr;
+  };
+  AdLink::showRewardVideo = [](int amount) -> bool {
+    AdManager* ads = FindObjectOfType<AdManager>(true);
+    if (ads) ads->ShowRewardVideo(amount);
+    return ads != nullptr;
+  };
+  return true;
+}();
 
 }  // namespace game

@@ -2,19 +2,14 @@
 // The game's side of the advertising service: start-up, loads, rewarded videos.
 #include <string>
 
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
+#include "match/state/ServiceLinks.h"
 
 namespace eng {
 struct AdEvent;
 }  // namespace eng
 
 namespace game {
-
-/// What a granted reward does in the match scene; filled by the owners of those screens.
-struct RewardLink {
-  static inline void (*towerRetry)() = nullptr;      // inGameManag.BuyRetry(0), tower mode
-  static inline void (*survivalReward)() = nullptr;  // unlocks the survival reward display
-};
 
 class AdManager : public Component {
  public:

@@ -1,8 +1,9 @@
 #include "menus/AdsShowGame.h"
 
 #include "engine/storage/Prefs.h"
-#include "match/GameManager.h"
+#include "match/state/GameManager.h"
 #include "menus/AdManager.h"
+#include "match/state/ServiceLinks.h"
 
 namespace game {
 
@@ -21,5 +22,15 @@ bool AdsShowGame::adAff() {
   if (transition) transition->SetActive(false);
   return true;
 }
+
+// The match's end of round asks for the interstitial pacing.
+static const bool kRoundEndLinked = [] {
+  AdLink::roundEnd = []() -> bool {
+    AdsShowGame* ads = FindObjectOfType<AdsShowGame>(true);
+    if (ads) ads->adAff();
+    return ads != nullptr;
+  };
+  return true;
+}();
 
 }  // namespace game

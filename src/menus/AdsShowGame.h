@@ -1,6 +1,6 @@
 #pragma once
 // Interstitial pacing at the end of a round.
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace game {
 

@@ -1,7 +1,8 @@
 #include "menus/MenuManager.h"
 
 #include "engine/storage/Prefs.h"
-#include "match/GameManager.h"
+#include "match/state/GameManager.h"
+#include "match/state/ServiceLinks.h"
 
 namespace game {
 
@@ -25,5 +26,15 @@ void MenuManager::Answer(bool accepted) {
     gm->activateAd();
   }
 }
+
+// The persistent state asks the menu for the consent panel.
+static const bool kMenuLinked = [] {
+  MenuLink::showConsent = []() -> bool {
+    MenuManager* menu = FindObjectOfType<MenuManager>(true);
+    if (menu) menu->ShowGdpr();
+    return menu != nullptr;
+  };
+  return true;
+}();
 
 }  // namespace game

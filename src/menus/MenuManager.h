@@ -1,6 +1,6 @@
 #pragma once
 // The menu scene's controller; here only the advertising consent panel.
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace game {
 

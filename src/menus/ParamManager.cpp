@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "match/GameManager.h"
+#include "match/state/GameManager.h"
 
 namespace game {
 

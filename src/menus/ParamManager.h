@@ -1,6 +1,6 @@
 #pragma once
 // The match-settings screen: slider values into the persistent state.
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace game {
 

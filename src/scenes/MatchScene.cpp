@@ -15,24 +15,25 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "match/ABILITY_CLASS.h"
-#include "match/CharHP.h"
-#include "match/CollisionWeapon.h"
-#include "match/GameBegin.h"
-#include "match/GameManager.h"
-#include "match/PlayerDirection.h"
-#include "match/StickmanManag.h"
-#include "match/WinCam.h"
-#include "match/cameraDualJoystick.h"
-#include "match/essergorp.h"
-#include "match/humCont.h"
-#include "match/inGameManag.h"
-#include "match/weaponChoose.h"
-#include "match/zert1.h"
+#include "match/combat/ABILITY_CLASS.h"
+#include "match/health/CharHP.h"
+#include "match/combat/CollisionWeapon.h"
+#include "match/flow/GameBegin.h"
+#include "match/state/GameManager.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/flow/StickmanManag.h"
+#include "match/bots/BotAi.h"
+#include "match/camera/WinCam.h"
+#include "match/camera/cameraDualJoystick.h"
+#include "match/flow/essergorp.h"
+#include "match/controls/humCont.h"
+#include "match/flow/inGameManag.h"
+#include "match/flow/weaponChoose.h"
+#include "match/tower/zert1.h"
 #include "menus/AdsShowGame.h"
-#include "menus/AfterGameUpgrade.h"
-#include "scenes/FighterPrefab.h"
-#include "scenes/StickLayerPrefab.h"
+#include "match/flow/AfterGameUpgrade.h"
+#include "match/fighter/FighterPrefab.h"
+#include "match/controls/StickLayerPrefab.h"
 
 namespace game {
 
@@ -224,7 +225,7 @@ void BuildFighters(Scene& s, SceneParts& p, weaponChoose* wc, zert1* tower) {
     wc->playDir[i] = pd;
     wc->PlayersChar[i] = hp;
     wc->humanCont[i] = f->GetComponent<humCont>();
-    wc->BotCont[i] = MatchSceneLink::botFor ? MatchSceneLink::botFor(f) : nullptr;
+    wc->BotCont[i] = f->GetComponent<BotAi>();
     // weaponChoose turns on the fighters of the places that play.
     f->SetActive(false);
   }
@@ -411,7 +412,7 @@ void BuildMatchScene(Scene& s) {
   p.referee = s.CreateGameObject("StickmanManag")->AddComponent<StickmanManag>();
   p.referee->cam = p.refs->camera;
   p.refs->referee = p.referee;
-  p.refs->camera->sMan = p.referee;
+  p.refs->camera->sMan = &p.referee->targets;
   BuildFighters(s, p, wc, tower);
   GameObject* controlsGo = s.CreateGameObject("inGameManag");
   p.controls = controlsGo->AddComponent<inGameManag>();

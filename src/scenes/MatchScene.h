@@ -3,7 +3,7 @@
 // the referee and the in-match controls.
 #include <array>
 
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace game {
 
@@ -52,15 +52,6 @@ class MatchSceneRefs : public Component {
 
   /// The match scene's record, or null outside the match scene.
   static MatchSceneRefs* Find();
-};
-
-class BotAi;
-
-/// The seam for the bots: their own files fill it in.
-struct MatchSceneLink {
-  /// The fighter's bot control, disabled (the fighter set-up enables it for bot places);
-  /// unset, bot places stand still.
-  static inline BotAi* (*botFor)(GameObject* fighter) = nullptr;
 };
 
 /// The scene builder registered as scene 1.

@@ -2,10 +2,10 @@
 
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
-#include "match/CharHP.h"
-#include "match/GameManager.h"
-#include "match/StickmanManag.h"
-#include "match/inGameManag.h"
+#include "match/health/CharHP.h"
+#include "match/state/GameManager.h"
+#include "match/flow/StickmanManag.h"
+#include "match/flow/inGameManag.h"
 #include "scenes/MatchScene.h"
 
 using namespace game;

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "physics_fixture.h"
-#include "scenes/PhysicsDemo.h"
+#include "devscenes/PhysicsDemo.h"
 
 namespace physics_test {
 

@@ -7,9 +7,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
-#include "match/GameManager.h"
-#include "match/PlayerDirection.h"
-#include "scenes/FighterPrefab.h"
+#include "match/state/GameManager.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/fighter/FighterPrefab.h"
 
 namespace testsupport {
 

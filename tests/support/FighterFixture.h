@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace eng {
 class Rigidbody2D;

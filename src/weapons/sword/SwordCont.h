@@ -1,6 +1,6 @@
 #pragma once
 // The sword: the plainest one-hand blade, carried by the hand alone; one power, the dash.
-#include "match/StandardWeaponCont.h"
+#include "match/combat/StandardWeaponCont.h"
 
 namespace game {
 

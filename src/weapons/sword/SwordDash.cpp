@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "match/EFFECT_CLASS.h"
-#include "match/PlayerDirection.h"
+#include "match/combat/EFFECT_CLASS.h"
+#include "match/fighter/PlayerDirection.h"
 #include "weapons/sword/SwordCont.h"
 
 namespace game {

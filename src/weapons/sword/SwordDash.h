@@ -1,8 +1,8 @@
 #pragma once
 // The sword's power: drives the blade along the aim of the moment it fired, dragging the
 // fighter after it, with a trail in the holder's colours.
-#include "match/ABILITY_CLASS.h"
-#include "match/WeaponData.h"
+#include "match/combat/ABILITY_CLASS.h"
+#include "match/combat/WeaponData.h"
 
 namespace eng {
 class Rigidbody2D;

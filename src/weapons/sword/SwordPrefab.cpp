@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "match/CollisionWeapon.h"
+#include "match/combat/CollisionWeapon.h"
 #include "weapons/sword/SwordCont.h"
 #include "weapons/sword/SwordDash.h"
 #include "weapons/sword/SwordTrail.h"

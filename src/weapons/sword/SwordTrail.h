@@ -1,7 +1,7 @@
 #pragma once
 // The dash trail: a streak behind the blade in the holder's colours.
-#include "match/EFFECT_CLASS.h"
-#include "match/WeaponData.h"
+#include "match/combat/EFFECT_CLASS.h"
+#include "match/combat/WeaponData.h"
 
 namespace eng {
 class TrailRenderer;

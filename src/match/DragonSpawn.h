@@ -1,9 +1,0 @@
-#pragma once
-#include "match/GameCommon.h"
-
-namespace game {
-
-/// Placed on a few templates; does nothing.
-class DragonSpawn : public Component {};
-
-}  // namespace game

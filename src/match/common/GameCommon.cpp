@@ -1,0 +1,1 @@
+#include "match/common/GameCommon.h"

@@ -1,0 +1,22 @@
+#pragma once
+// Pieces the effect templates are made of.
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/common/GameCommon.h"
+
+namespace game {
+
+class ColisionAera;
+
+/// A body for an effect: `mass` kg, no gravity.
+Rigidbody2D* AddEffectBody(GameObject* go, float mass, BodyType type = BodyType::Dynamic);
+/// A circle collider of `diameter` units.
+CircleCollider2D* AddCircle(GameObject* go, float diameter, bool trigger);
+
+/// A shape sprite on `go`: `s` in `c`, drawn at `order`.
+SpriteRenderer* AddShapeSprite(GameObject* go, Sprite s, Color c, int order);
+/// Templates are authored for team 0: the area hits every side but team 0.
+void HitOthers(ColisionAera* a);
+
+}  // namespace game

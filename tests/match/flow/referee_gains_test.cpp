@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
+#include "match/state/GameManager.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/flow/StickmanManag.h"
+#include "match/flow/AfterGameUpgrade.h"
+
+using namespace game;
+using eng::Random;
+
+namespace {
+
+struct Gain {
+  int exp = 0, gold = 0;
+};
+
+Gain Calc(std::array<int, 4> types, std::array<int, 4> teams, int win, bool minTime, uint64_t seed, Gain start = {}) {
+  Random rng(seed);
+  Gain g = start;
+  StickmanManag::CalcGainValues(types, teams, win, minTime, rng, g.exp, g.gold);
+  return g;
+}
+
+}  // namespace
+
+TEST(RefereeGains, ArithmeticOfOneRemoval) {
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    // A person beats a level-1 bot: 8-10 - 1 + 0-2 experience, 4-6 - 1 + 0-2 coins, at most 5.
+    Gain g = Calc({0, 1, -1, -1}, {0, 1, 2, 3}, 0, true, seed);
+    EXPECT_GE(g.exp, 7);
+    EXPECT_LE(g.exp, 11);
+    EXPECT_GE(g.gold, 3);
+    EXPECT_LE(g.gold, 5);
+    // Two bots: halved, rounding toward zero; never more than 10 and 2.
+    Gain b = Calc({-1, 1, 2, -1}, {0, 1, 2, 3}, 2, true, seed);
+    EXPECT_LE(b.exp, 10);
+    EXPECT_LE(b.gold, 2);
+    // A person loses against a bot: 1 and 1.
+    Gain l = Calc({0, 1, -1, -1}, {0, 1, 2, 3}, 1, true, seed);
+    EXPECT_EQ(l.exp, 1);
+    EXPECT_EQ(l.gold, 1);
+    // Within 2.5 s of the start nothing is paid.
+    Gain early = Calc({0, 1, -1, -1}, {0, 1, 2, 3}, 0, false, seed);
+    EXPECT_EQ(early.exp, 0);
+    EXPECT_EQ(early.gold, 0);
+    // The running values carry over between removals and are clamped each time.
+    Gain carried = Calc({0, 1, 1, 1}, {0, 1, 2, 3}, 0, true, seed, Gain{19, 5});
+    EXPECT_EQ(carried.exp, 20);
+    EXPECT_EQ(carried.gold, 5);
+  }
+  // A level-2 bot beating a level-0 bot can end on a coin gain of 1, which halves to 0.
+  bool sawZero = false;
+  for (uint64_t seed = 1; seed <= 200 && !sawZero; ++seed)
+    sawZero = Calc({-1, 1, 3, -1}, {0, 1, 2, 3}, 2, true, seed).gold == 0;
+  EXPECT_TRUE(sawZero);
+}
+
+// A tiny match scene: the persistent state, the referee, and fighter records.
+class RefereeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::DataFolder::SetMemoryOnly();
+    eng::Prefs::ResetForTests();
+    eng::SaveFile::ResetForTests();
+    eng::Platform::ResetOverrides();
+    eng::Platform::SetLanguage(eng::SystemLanguage::English);
+    eng::Platform::SetReachability(eng::NetworkReachability::ReachableViaLocalArea);
+    engine = std::make_unique<eng::Engine>();
+    Random::Global().InitState(7);
+    gm = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+  }
+  void TearDown() override {
+    engine.reset();
+    eng::Platform::ResetOverrides();
+    eng::Prefs::ResetForTests();
+    eng::SaveFile::ResetForTests();
+  }
+  // Builds the referee and one record per playing place (types and teams from `gm`).
+  void Build() {
+    auto& s = engine->scene();
+    ref = s.CreateGameObject("StickmanManag")->AddComponent<StickmanManag>();
+    GameObject* screen = s.CreateGameObject("AfterGame");
+    after = screen->AddComponent<AfterGameUpgrade>();
+    after->coinsType = {s.CreateGameObject("Coins"), s.CreateGameObject("Moai")};
+    after->wifiWarning = s.CreateGameObject("Wifi");
+    after->wifiWarning->SetActive(false);
+    screen->SetActive(false);
+    ref->afterGameScreen = after;
+    for (int i = 0; i < 4; ++i) {
+      if (gm->TypePl[static_cast<size_t>(i)] == -1) continue;
+      auto* pd = s.CreateGameObject("Fighter" + std::to_string(i))->AddComponent<PlayerDirection>();
+      pd->Team = gm->TeamPl[static_cast<size_t>(i)];
+      pd->Type = gm->TypePl[static_cast<size_t>(i)];
+      fighters[static_cast<size_t>(i)] = pd;
+      ref->AddTarget(pd);
+    }
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine->StepOnce();
+  }
+  void Kill(int place) { ref->RemoveTarget(fighters[static_cast<size_t>(place)]); }
+
+  std::unique_ptr<eng::Engine> engine;
+  GameManager* gm = nullptr;
+  StickmanManag* ref = nullptr;
+  AfterGameUpgrade* after = nullptr;
+  std::array<PlayerDirection*, 4> fighters{};
+};
+
+TEST_F(RefereeTest, FourFighterMatchEndsWhenOneTeamIsLeft) {
+  gm->TypePl = {0, 1, 2, 3};
+  Build();
+  Steps(200);
+  // Each death while teams still differ pays nothing yet.
+  Kill(3);
+  EXPECT_FALSE(ref->gainsPaid);
+  Kill(1);
+  EXPECT_FALSE(ref->gainsPaid);
+  EXPECT_EQ(gm->coins, 0);
+  EXPECT_EQ(ref->targets.size(), 2u);
+  Kill(2);
+  ASSERT_TRUE(ref->gainsPaid);
+  EXPECT_EQ(ref->WinningTeam, 0);
+  // The person won: the gains carried over three removals, clamped to at most 20 and 5.
+  EXPECT_EQ(gm->coins, ref->goldToWin);
+  EXPECT_GE(gm->coins, 1);
+  EXPECT_LE(gm->coins, 5);
+  EXPECT_LE(gm->exp, 20);
+  EXPECT_EQ(gm->VictoryPl, (std::array<int, 4>{1, 0, 0, 0}));
+}
+
+TEST_F(RefereeTest, OnlineEndStoresCoinsExperienceAndVictoryPoints) {
+  gm->TypePl = {0, 1, 1, -1};
+  gm->TeamPl = {0, 1, 0, 3};
+  gm->VictoryPl = {2, 0, 0, 5};
+  Build();
+  Steps(200);
+  Kill(1);  // team 1 is out: team 0 (places 0 and 2) wins
+  ASSERT_TRUE(ref->gainsPaid);
+  EXPECT_EQ(ref->WinningTeam, 0);
+  int coins = gm->coins, exp = gm->exp;
+  EXPECT_GE(coins, 1);
+  EXPECT_LE(coins, 5);
+  EXPECT_GE(exp, 1);
+  EXPECT_EQ(eng::Prefs::GetInt(Keys::kCoins, -1), coins);
+  EXPECT_EQ(eng::Prefs::GetInt(Keys::kExp, -1), exp);
+  EXPECT_EQ(gm->moaiCoins, 0);
+  // Victory points: every place of the winning team, the empty place 3 of team 3 not.
+  EXPECT_EQ(gm->VictoryPl, (std::array<int, 4>{3, 0, 1, 5}));
+  // The winners stop.
+  EXPECT_FALSE(fighters[0]->enabled());
+  EXPECT_FALSE(fighters[2]->enabled());
+  // A later death on the winning side pays nothing again and awards no second point.
+  Kill(2);
+  EXPECT_EQ(gm->coins, coins);
+  EXPECT_EQ(gm->exp, exp);
+  EXPECT_EQ(gm->VictoryPl, (std::array<int, 4>{3, 0, 1, 5}));
+}
+
+TEST_F(RefereeTest, OfflineEndPaysTheSecondCurrencyAndWarnsFirstTime) {
+  eng::Platform::SetReachability(eng::NetworkReachability::NotReachable);
+  gm->TypePl = {0, 1, -1, -1};
+  Build();
+  Steps(200);
+  Kill(1);
+  ASSERT_TRUE(ref->gainsPaid);
+  EXPECT_EQ(gm->coins, 0);
+  EXPECT_EQ(gm->exp, 0);  // no experience offline
+  EXPECT_GE(gm->moaiCoins, 3);
+  EXPECT_LE(gm->moaiCoins, 5);
+  EXPECT_EQ(eng::Prefs::GetInt(Keys::kMoaiCoins, -1), gm->moaiCoins);
+  // The first offline end of the run shows the warning and remembers it.
+  EXPECT_TRUE(after->wifiWarning->activeSelf());
+  EXPECT_TRUE(gm->warnWifi);
+  EXPECT_TRUE(after->coinsType[1]->activeSelf());
+  EXPECT_FALSE(after->coinsType[0]->activeSelf());
+}
+
+TEST_F(RefereeTest, EarlyEndPaysNothing) {
+  Build();
+  Steps(10);  // 0.2 s
+  Kill(1);
+  ASSERT_TRUE(ref->gainsPaid);
+  EXPECT_EQ(gm->coins, 0);
+  EXPECT_EQ(gm->exp, 0);
+}
+
+TEST_F(RefereeTest, BoughtBonusesMultiplyTheGainAndCountDown) {
+  struct Case {
+    int coinBonus, expBonus;
+    bool coinDoubled, expDoubled;
+    int coinAfter, expAfter;
+  };
+  const Case cases[] = {
+      {-1, -1, false, false, -1, -1},  // none bought
+      {12, -1, true, false, 11, -1},   // coin bonus only
+      {-1, 20, false, true, -1, 19},   // experience bonus only
+      {0, 0, true, true, -1, -1},      // the last match of both
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coinBonus * 100 + c.expBonus);
+    TearDown();
+    SetUp();
+    gm->bonusCoinsMatch = c.coinBonus;
+    gm->bonusExpMatch = c.expBonus;
+    Build();
+    Steps(200);
+    Kill(1);
+    ASSERT_TRUE(ref->gainsPaid);
+    EXPECT_EQ(gm->coins, ref->goldToWin * (c.coinDoubled ? 2 : 1));
+    EXPECT_EQ(gm->exp, ref->expToWin * (c.expDoubled ? 2 : 1));
+    EXPECT_EQ(gm->bonusCoinsMatch, c.coinAfter);
+    EXPECT_EQ(gm->bonusExpMatch, c.expAfter);
+    EXPECT_EQ(eng::Prefs::GetInt(Keys::kBonusCoinsMatch, -5), c.coinAfter);
+    EXPECT_EQ(eng::Prefs::GetInt(Keys::kBonusExpMatch, -5), c.expAfter);
+  }
+}
