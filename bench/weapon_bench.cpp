@@ -11,7 +11,7 @@
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/fighter/FighterPrefab.h"
-#include "weapons/sword/SwordCont.h"
+#include "match/combat/WeaponKit.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ void BM_FourSwordFightersStep(benchmark::State& state) {
     eng::GameObject* f = eng::Instantiate(game::kFighterPrefab, eng::Vec3{2.5f * static_cast<float>(i), 0, 0});
     auto* pd = f->GetComponent<game::PlayerDirection>();
     if (auto* hp = f->GetComponent<game::CharHP>()) hp->InitPlayer(i, 1);
-    eng::GameObject* w = eng::Instantiate("Sword", {}, 0, f->transform());
-    w->GetComponent<game::SwordCont>()->InitWeapon(pd->mainsR[0], 0, pd, i, 0);
+    game::WeaponKit::Give("Sword", pd, i);
     fighters.push_back(pd);
   }
   benchsupport::TimeSweptSteps(state, engine, fighters);

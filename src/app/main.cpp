@@ -16,6 +16,7 @@
 #include "engine/window/Window.h"
 #include "app/HeadlessMatch.h"
 #include "devscenes/PhysicsDemo.h"
+#include "devscenes/WeaponTestScene.h"
 
 namespace {
 
@@ -25,13 +26,19 @@ bool HasFlag(int argc, char** argv, const char* flag) {
   return false;
 }
 
-// The window: --window-size WxH, --screenshot PATH --frames N, and the hidden --test-scene NAME.
+// The window: --window-size WxH, --screenshot PATH --frames N, and the hidden --test-scene NAME
+// (with --test-weapon PREFAB for the weapon scene).
 int RunWindow(eng::Engine& engine, int argc, char** argv) {
   eng::WindowOptions opt;
   if (!eng::ParseWindowOptions(argc, argv, opt)) return 64;
   std::string scene;
-  for (int i = 1; i + 1 < argc; ++i)
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--test-scene") == 0) scene = argv[i + 1];
+    if (std::strcmp(argv[i], "--test-weapon") == 0 && !game::SetWeaponTestPrefab(argv[i + 1])) {
+      eng::Log::Error("--test-weapon: no built weapon has that prefab name");
+      return 64;
+    }
+  }
   if (!scene.empty()) {
     for (char c : scene)
       if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) {

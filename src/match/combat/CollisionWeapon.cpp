@@ -10,6 +10,7 @@
 #include "match/health/CharHP.h"
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
+#include "match/combat/Effect.h"
 #include "match/combat/WEAPON_CLASS.h"
 
 namespace game {
@@ -98,7 +99,8 @@ void CollisionWeapon::OnCollisionEnter2D(const Collision2D& col) {
 
       if (factor > 0) {
         float damage = DAMAGE * factor * (gameState ? gameState->damageMult : 1.f);
-        RefereeLink::countDamage(PlayerBout2, hp, damage);  // the match's tally of who hit whom
+        // The match's tally of who hit whom: the holder of a blade, the shooter of a projectile.
+        RefereeLink::countDamage(PlayerBout2 ? PlayerBout2 : Effect::OwnerOf(gameObject()), hp, damage);
         hp->ApplyDamage(damage);
       }
     }

@@ -89,4 +89,9 @@ void Effect::Init(Rigidbody2D* rbLinked, PlayerDirection* playdirPl, int Team) {
     if (c) c->InitColor(Team);
 }
 
+PlayerDirection* Effect::OwnerOf(const GameObject* go) {
+  const Effect* e = go ? go->GetComponentInParent<Effect>() : nullptr;
+  return e ? e->playDir.get() : nullptr;
+}
+
 }  // namespace game

@@ -39,6 +39,8 @@ class Effect : public EFFECT_CLASS {
   static int MaskForTeam(int mask, int team, const std::array<int, 4>& layers);
   /// A layer of a team-0 template moved to `team`'s layer of the same kind.
   static int LayerForTeam(int layer, int team);
+  /// The fighter that fired the effect `go` belongs to (its own or a parent's Effect), or null.
+  static PlayerDirection* OwnerOf(const GameObject* go);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "match/combat/ABILITY_CLASS.h"
+#include "match/combat/Effect.h"
 #include "match/health/CharHP.h"
 #include "match/state/GameManager.h"
 
@@ -83,7 +84,11 @@ bool ColisionAera::Hit(GameObject* part) {
   CharHP* hp = parent ? parent->gameObject()->GetComponent<CharHP>() : nullptr;
   if (!hp) return false;
   const float f = PartFactor(part);
-  if (f > 0) hp->ApplyDamage(DAMAGE * f * DamageMult(GameManag));
+  if (f > 0) {
+    const float damage = DAMAGE * f * DamageMult(GameManag);
+    RefereeLink::countDamage(Effect::OwnerOf(gameObject()), hp, damage);
+    hp->ApplyDamage(damage);
+  }
   time = DefaultTime;
   SetEnabled(true);
   return true;

@@ -27,7 +27,8 @@ StickmanManag* StickmanManag::Current() { return FindObjectOfType<StickmanManag>
 
 void StickmanManag::CountDamage(const PlayerDirection* striker, const CharHP* victim, float damage) {
   StickmanManag* s = Current();
-  if (!s || !striker || !victim || victim->death) return;
+  // Harm to oneself is not damage dealt.
+  if (!s || !striker || !victim || victim->death || victim->playerData == striker) return;
   float taken = damage > kCharHP.killDamage ? victim->Hp : damage * victim->damRedu;
   taken = std::clamp(taken, 0.f, std::max(victim->Hp, 0.f));
   s->stats[striker].damageDealt += taken;

@@ -11,6 +11,7 @@
 #include "match/fighter/PlayerDirection.h"
 #include "match/combat/WEAPON_CLASS.h"
 #include "match/tower/zert1.h"
+#include "match/combat/WeaponKit.h"
 #include "match/combat/WeaponList.h"
 
 namespace game {
@@ -54,19 +55,10 @@ GameObject* weaponChoose::MakeWeapon(int place, int index, Rigidbody2D* limb, in
   size_t p = static_cast<size_t>(place);
   GameObject* root = player[p];
   if (!root || !IndexUsable(index)) return nullptr;
-  GameObject* w = Instantiate(weapon[static_cast<size_t>(index)], root->transform()->position(), 0, root->transform());
-  if (!w) return nullptr;
-  auto* cont = w->GetComponent<WEAPON_CLASS>();
-  if (!cont) {
-    Log::Warn("weaponChoose: template ", weapon[static_cast<size_t>(index)], " has no weapon controller");
-    Destroy(w);
-    return nullptr;
-  }
-  cont->InitWeapon(limb, 0, playDir[p], gManag->TeamPl[p], equipedPart);
-  if (w->destroyed()) return nullptr;  // refused by the limb slot
-  // The weapon keeps its template size whatever the fighter's scale.
-  float sx = root->transform()->localScale().x;
-  if (sx != 0) w->transform()->SetLocalScale(w->transform()->localScale() / sx);
+  WEAPON_CLASS* cont =
+      WeaponKit::Fasten(weapon[static_cast<size_t>(index)], playDir[p], gManag->TeamPl[p], limb, equipedPart);
+  if (!cont) return nullptr;
+  GameObject* w = cont->gameObject();
   made[p].push_back(w);
   return w;
 }

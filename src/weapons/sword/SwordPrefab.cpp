@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "weapons/sword/SwordCont.h"
 #include "weapons/sword/SwordDash.h"
 #include "weapons/sword/SwordTrail.h"
@@ -61,26 +62,6 @@ const ColorShemeRef kBarColors = std::make_shared<ColorSheme>(ColorSheme{
 const WeaponDataRef kSwordData = std::make_shared<WeaponData>(
     WeaponData{{kSword.activeDuration}, {kSword.cooldown}, {Color{0.5f, 0.95f, 1}}});
 const ParticleConteneurRef kSwordEffects = std::make_shared<ParticleConteneur>(ParticleConteneur{{"SwordTrail"}});
-// Clips are synthesised on first use, so the record is made with the first sword.
-std::shared_ptr<const ArmeObject> SwordSounds() {
-  static const auto sounds = std::make_shared<ArmeObject>(ArmeObject{
-      {ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")}});
-  return sounds;
-}
-
-SpriteRenderer* AddSprite(Scene& s, Transform* parent, const char* name, Sprite shape, Color c, int order,
-                          Vec2 pos = {}) {
-  GameObject* go = s.CreateGameObject(name, parent);
-  go->tag = Tags::kWeapon;
-  go->SetLayer(Layers::kWeapon[0]);
-  go->transform()->SetLocalPosition(Vec3{pos.x, pos.y, 0});
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = std::move(shape);
-  sr->color = c;
-  sr->sortingOrder = order;
-  return sr;
-}
-
 std::vector<Vec2> BladeOutline(float margin) {
   const auto& k = kSword;
   float w = k.bladeWidth / 2 + margin, y0 = k.bladeBase - margin, y1 = k.bladeBase + k.bladeLength;
@@ -89,13 +70,8 @@ std::vector<Vec2> BladeOutline(float margin) {
 
 GameObject* BuildSword(Scene& s) {
   const auto& k = kSword;
-  GameObject* root = s.CreateGameObject("Sword");
-  root->tag = Tags::kWeapon;
-  root->SetLayer(Layers::kWeapon[0]);
-
-  auto* rb = root->AddComponent<Rigidbody2D>();
-  rb->SetMass(k.mass);
-  rb->SetAngularDrag(k.angularDrag);
+  GameObject* root = WeaponKit::MakeRoot(s, {"Sword", k.mass, k.angularDrag});
+  auto* rb = root->GetComponent<Rigidbody2D>();
 
   // The blade and tip hit; the guard catches the other blade in a clash.
   auto* blade = root->AddComponent<PolygonCollider2D>();
@@ -104,38 +80,29 @@ GameObject* BuildSword(Scene& s) {
   guard->SetSize({k.guardWidth, k.guardHeight});
   guard->SetOffset({0, k.guardY});
 
-  auto* hj = root->AddComponent<HingeJoint2D>();
-  hj->SetAutoConfigureConnectedAnchor(false);
-  hj->SetAnchor({0, 0});
-  hj->SetConnectedAnchor({0, 0});
-  hj->SetUseLimits(true);
-  hj->SetLimits({-k.hingeLimit, k.hingeLimit});
+  auto* hj = WeaponKit::AddLimbHinge(root, {.limit = k.hingeLimit});
 
-  SpriteRenderer* rim = AddSprite(s, root->transform(), "Rim", Sprite::Polygon(BladeOutline(k.edgeMargin)),
+  SpriteRenderer* rim = WeaponKit::AddSprite(s, root->transform(), "Rim", Sprite::Polygon(BladeOutline(k.edgeMargin)),
                                   kRimColors->Colors[0], k.order);
-  AddSprite(s, root->transform(), "Blade", Sprite::Polygon(BladeOutline(0)), k.steel, k.order + 1);
-  AddSprite(s, root->transform(), "Guard", Sprite::Box(k.guardWidth, k.guardHeight), k.guard, k.order + 2,
+  WeaponKit::AddSprite(s, root->transform(), "Blade", Sprite::Polygon(BladeOutline(0)), k.steel, k.order + 1);
+  WeaponKit::AddSprite(s, root->transform(), "Guard", Sprite::Box(k.guardWidth, k.guardHeight), k.guard, k.order + 2,
             {0, k.guardY});
-  AddSprite(s, root->transform(), "Grip", Sprite::Box(k.gripWidth, k.gripLength), k.grip, k.order + 2);
-  AddSprite(s, root->transform(), "Pommel", Sprite::Circle(k.pommelDiameter), k.guard, k.order + 2,
+  WeaponKit::AddSprite(s, root->transform(), "Grip", Sprite::Box(k.gripWidth, k.gripLength), k.grip, k.order + 2);
+  WeaponKit::AddSprite(s, root->transform(), "Pommel", Sprite::Circle(k.pommelDiameter), k.guard, k.order + 2,
             {0, -k.gripLength / 2});
 
   // The bar fills up the blade from the guard: its frame is turned so the fill runs tipwards.
   GameObject* frame = s.CreateGameObject("BarFrame", root->transform());
   frame->transform()->SetLocalPosition(Vec3{k.barFrame.x, k.barFrame.y, 0});
   frame->transform()->SetLocalEulerZ(180);
-  SpriteRenderer* bar = AddSprite(s, frame->transform(), "Bar", Sprite::Box(k.barWidth, 1), kBarColors->Colors[0],
+  SpriteRenderer* bar = WeaponKit::AddSprite(s, frame->transform(), "Bar", Sprite::Box(k.barWidth, 1), kBarColors->Colors[0],
                                   k.order + 3);
   SwordCont::SetBar(bar, 1);
 
-  auto* hit = root->AddComponent<CollisionWeapon>();
-  hit->Membre = rb;
-  hit->DAMAGE = k.damage;
-  hit->chocpowerWeapon = k.chocWeapon;
-  hit->chocpowerTete = k.chocHead;
-  hit->chocpowerMember = k.chocLimb;
-  hit->chocpowerSmallMember = k.chocSmallLimb;
-  hit->Arme_Data = SwordSounds();
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(
+      root, rb,
+      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
+       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
 
   auto* dash = root->AddComponent<SwordDash>();
   dash->rbSword = rb;

@@ -6,6 +6,7 @@
 #include "match/combat/ImpactBurst.h"
 #include "match/fighter/PlayerDirection.h"
 #include "support/FighterFixture.h"
+#include "support/WeaponDuel.h"
 #include "weapons/sword/SwordCont.h"
 
 using namespace game;
@@ -14,22 +15,13 @@ using testsupport::FighterWorld;
 // Two sword fighters; the first swings at the second and dashes at it whenever the sword is
 // ready, the second stands still. The second one must die within a minute of game time.
 TEST(SwordDuel, ScriptedDuelEndsInADeath) {
-  testsupport::FighterWorldOptions o;
-  o.fighters = 2;
-  o.spacing = 3.f;
-  FighterWorld w(o);
-  w.manager()->HealthBar = true;
-  std::array<SwordCont*, 2> sword{};
-  std::array<CharHP*, 2> hp{};
+  testsupport::WeaponDuel d({.spacing = 3.f});
+  FighterWorld& w = d.world;
+  std::array<SwordCont*, 2> sword{d.weaponAs<SwordCont>(0), d.weaponAs<SwordCont>(1)};
+  std::array<CharHP*, 2> hp = d.hp;
   for (int i = 0; i < 2; ++i) {
-    PlayerDirection* pd = w.fighter(i);
-    if (!pd->ImpactDedic) pd->ImpactDedic = Instantiate(kImpactBurstPrefab);
-    hp[i] = pd->GetComponent<CharHP>();
     ASSERT_NE(hp[i], nullptr);
-    hp[i]->InitPlayer(i, 1);
-    GameObject* s = Instantiate("Sword", {}, 0, pd->gameObject()->transform());
-    sword[i] = s->GetComponent<SwordCont>();
-    sword[i]->InitWeapon(pd->mainsR[0], 0, pd, i, 0);
+    ASSERT_NE(sword[i], nullptr);
   }
   PlayerDirection* a = w.fighter(0);
   PlayerDirection* b = w.fighter(1);

@@ -17,6 +17,7 @@
 #include "match/combat/ImpactBurst.h"
 #include "match/fighter/PlayerDirection.h"
 #include "support/FighterFixture.h"
+#include "support/WeaponDuel.h"
 #include "weapons/sword/SwordCont.h"
 #include "weapons/sword/SwordDash.h"
 #include "weapons/sword/SwordTrail.h"
@@ -28,31 +29,11 @@ using testsupport::FighterWorldOptions;
 namespace {
 
 // Two sword fighters on a floor, teams `t0` and `t1`, out of reach unless placed closer.
-struct Duel {
-  explicit Duel(int t0 = 0, int t1 = 1, float spacing = 8.f) : world(Options(spacing)) {
-    team = {t0, t1};
-    world.manager()->HealthBar = true;  // health counts in this match
-    for (int i = 0; i < 2; ++i) {
-      PlayerDirection* pd = world.fighter(i);
-      if (!pd->ImpactDedic) pd->ImpactDedic = Instantiate(kImpactBurstPrefab);
-      hp[i] = pd->GetComponent<CharHP>();
-      if (hp[i]) hp[i]->InitPlayer(team[i], 1);
-      sword[i] = Give(pd, team[i]);
-    }
+struct Duel : testsupport::WeaponDuel {
+  explicit Duel(int t0 = 0, int t1 = 1, float spacing = 8.f)
+      : WeaponDuel({.prefabs = {"Sword", "Sword"}, .teams = {t0, t1}, .spacing = spacing}) {
+    for (int i = 0; i < 2; ++i) sword[i] = weaponAs<SwordCont>(i);
   }
-  static FighterWorldOptions Options(float spacing) {
-    FighterWorldOptions o;
-    o.fighters = 2;
-    o.spacing = spacing;
-    return o;
-  }
-  static SwordCont* Give(PlayerDirection* pd, int t) {
-    GameObject* w = Instantiate("Sword", {}, 0, pd->gameObject()->transform());
-    auto* c = w ? w->GetComponent<SwordCont>() : nullptr;
-    if (c) c->InitWeapon(pd->mainsR[0], 0, pd, t, 0);
-    return c;
-  }
-  PlayerDirection* pd(int i) { return world.fighter(i); }
   // Only scripted contacts reach sword i: its blade no longer meets the floor by itself.
   void Isolate(int i) {
     for (auto* c : sword[i]->gameObject()->GetComponents<Collider2D>()) c->SetEnabled(false);
@@ -60,18 +41,8 @@ struct Duel {
   CollisionWeapon* blade(int i) { return sword[i]->colWeap[0]; }
   SwordDash* dash(int i) { return sword[i]->GetComponent<SwordDash>(); }
   // A contact of fighter i's blade on `part` at `point`, as the physics delivers it.
-  void Strike(int i, Rigidbody2D* part, Vec2 point) {
-    Collision2D c;
-    c.collider = part->GetComponent<Collider2D>();
-    c.rigidbody = part;
-    c.gameObject = part->gameObject();
-    c.contacts.push_back({point, {0, 1}, 0});
-    blade(i)->OnCollisionEnter2D(c);
-  }
+  void Strike(int i, Rigidbody2D* part, Vec2 point) { WeaponDuel::Strike(blade(i), part, point); }
 
-  FighterWorld world;
-  std::array<int, 2> team{};
-  std::array<CharHP*, 2> hp{};
   std::array<SwordCont*, 2> sword{};
 };
 

@@ -1,0 +1,111 @@
+#include "match/combat/WeaponKit.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "match/combat/CollisionWeapon.h"
+#include "match/combat/WEAPON_CLASS.h"
+#include "match/fighter/PlayerDirection.h"
+
+namespace game::WeaponKit {
+
+GameObject* MakeRoot(Scene& s, const WeaponRootDef& def) {
+  GameObject* root = s.CreateGameObject(def.name);
+  root->tag = Tags::kWeapon;
+  root->SetLayer(Layers::kWeapon[0]);
+  auto* rb = root->AddComponent<Rigidbody2D>();
+  rb->SetMass(def.mass);
+  rb->SetAngularDrag(def.angularDrag);
+  rb->SetDrag(def.linearDrag);
+  rb->SetGravityScale(def.gravityScale);
+  return root;
+}
+
+HingeJoint2D* AddLimbHinge(GameObject* root, const LimbHingeDef& def) {
+  auto* hj = root->AddComponent<HingeJoint2D>();
+  hj->SetAutoConfigureConnectedAnchor(false);
+  hj->SetAnchor(def.anchor);
+  hj->SetConnectedAnchor(def.connectedAnchor);
+  hj->SetUseLimits(def.useLimits);
+  if (def.useLimits) hj->SetLimits({-def.limit, def.limit});
+  return hj;
+}
+
+SpriteRenderer* AddSprite(Scene& s, Transform* parent, const char* name, Sprite shape, Color color, int order,
+                          Vec2 pos, float eulerZ) {
+  GameObject* go = s.CreateGameObject(name, parent);
+  go->tag = Tags::kWeapon;
+  go->SetLayer(Layers::kWeapon[0]);
+  go->transform()->SetLocalPosition(Vec3{pos.x, pos.y, 0});
+  if (eulerZ != 0) go->transform()->SetLocalEulerZ(eulerZ);
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->sprite = std::move(shape);
+  sr->color = color;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+CollisionWeapon* AddHitDetector(GameObject* go, Rigidbody2D* member, const HitDetectorDef& def) {
+  auto* hit = go->AddComponent<CollisionWeapon>();
+  hit->Membre = member;
+  hit->DAMAGE = def.damage;
+  hit->chocpowerWeapon = def.chocWeapon;
+  hit->chocpowerTete = def.chocHead;
+  hit->chocpowerMember = def.chocLimb;
+  hit->chocpowerSmallMember = def.chocSmallLimb;
+  hit->TimeReCollision = def.reHitDelay;
+  hit->AttackOnlyEnnemy = def.attackOnlyEnemy;
+  hit->Arme_Data = def.sounds;
+  return hit;
+}
+
+std::shared_ptr<const ArmeObject> BladeSounds() {
+  static const auto sounds = std::make_shared<ArmeObject>(ArmeObject{
+      {ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")}});
+  return sounds;
+}
+
+Rigidbody2D* SlotLimb(const PlayerDirection* holder, WeaponSlot slot) {
+  if (!holder) return nullptr;
+  auto at = [](const std::vector<Rigidbody2D*>& limbs, size_t i) { return i < limbs.size() ? limbs[i] : nullptr; };
+  switch (slot) {
+    case WeaponSlot::FirstHand:
+    case WeaponSlot::BothHands:
+      return at(holder->mainsR, 0);
+    case WeaponSlot::SecondHand:
+      return at(holder->mainsR, 1);
+    case WeaponSlot::FirstFoot:
+    case WeaponSlot::BothFeet:
+      return at(holder->PiedsR, 0);
+    case WeaponSlot::SecondFoot:
+      return at(holder->PiedsR, 1);
+  }
+  return nullptr;
+}
+
+WEAPON_CLASS* Fasten(const std::string& prefab, PlayerDirection* holder, int team, Rigidbody2D* limb,
+                     int equipedPart) {
+  if (!holder) return nullptr;
+  Transform* root = holder->gameObject()->transform();
+  GameObject* w = Instantiate(prefab, root->position(), 0, root);
+  if (!w) return nullptr;
+  auto* cont = w->GetComponent<WEAPON_CLASS>();
+  if (!cont) {
+    Log::Warn("WeaponKit: template ", prefab, " has no weapon controller");
+    Destroy(w);
+    return nullptr;
+  }
+  cont->InitWeapon(limb, 0, holder, team, equipedPart);
+  if (w->destroyed()) return nullptr;  // refused by the limb slot
+  // The weapon keeps its template size whatever the fighter's scale.
+  const float sx = root->localScale().x;
+  if (sx != 0) w->transform()->SetLocalScale(w->transform()->localScale() / sx);
+  return cont;
+}
+
+WEAPON_CLASS* Give(const std::string& prefab, PlayerDirection* holder, int team, WeaponSlot slot) {
+  return Fasten(prefab, holder, team, SlotLimb(holder, slot), static_cast<int>(slot));
+}
+
+}  // namespace game::WeaponKit

@@ -1,0 +1,89 @@
+#pragma once
+// What every weapon's prefab and set-up are made of: the weapon root and its hinge to the limb,
+// shape sprites, hit detectors from one definition, and one call that hands a weapon to a fighter.
+#include <memory>
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+#include "match/common/GameCommon.h"
+
+namespace eng {
+class HingeJoint2D;
+class Rigidbody2D;
+}  // namespace eng
+
+namespace game {
+
+class CollisionWeapon;
+class PlayerDirection;
+class WEAPON_CLASS;
+struct ArmeObject;
+
+/// The limb slot a weapon is held in (the numbers `InitWeapon` takes as `equipedPart`).
+enum class WeaponSlot : int {
+  FirstHand = 0,
+  SecondHand = 1,
+  FirstFoot = 2,
+  SecondFoot = 3,
+  BothHands = 4,
+  BothFeet = 5,
+};
+
+/// The weapon's own body; every template is authored for team 0.
+struct WeaponRootDef {
+  const char* name = "Weapon";
+  float mass = 1.f;         // kg
+  float angularDrag = 1.f;  // 1/s
+  float linearDrag = 0.f;   // 1/s
+  float gravityScale = 1.f;
+};
+
+/// The hinge that fastens the weapon to its limb; `InitWeapon` connects it.
+struct LimbHingeDef {
+  Vec2 anchor{};           // on the weapon, local units
+  Vec2 connectedAnchor{};  // on the limb, local units
+  bool useLimits = true;
+  float limit = 30.f;      // degrees either way of the rest pose
+};
+
+/// A hit detector: damage, knock-back powers by kind of part struck, sounds.
+struct HitDetectorDef {
+  float damage = 0.f;  // health per hit before the part factor
+  float chocWeapon = 0.f, chocHead = 0.f, chocLimb = 0.f, chocSmallLimb = 0.f;
+  float reHitDelay = 30.f;  // physics steps before the same body can be hit again
+  bool attackOnlyEnemy = false;
+  std::shared_ptr<const ArmeObject> sounds;
+};
+
+namespace WeaponKit {
+
+/// The root object: weapon tag and team-0 weapon layer, with a dynamic body.
+GameObject* MakeRoot(Scene& s, const WeaponRootDef& def);
+/// A hinge on `root`, connected to no limb yet.
+HingeJoint2D* AddLimbHinge(GameObject* root, const LimbHingeDef& def);
+/// A child object under `parent` drawing `shape` in `color` at `order`, at local `pos`; it
+/// carries the weapon tag and layer so team recolouring and layer moves reach it.
+SpriteRenderer* AddSprite(Scene& s, Transform* parent, const char* name, Sprite shape, Color color, int order,
+                          Vec2 pos = {}, float eulerZ = 0.f);
+/// A hit detector on `go` striking with body `member`.
+CollisionWeapon* AddHitDetector(GameObject* go, Rigidbody2D* member, const HitDetectorDef& def);
+/// The clips of the usual blade: one clash, three hits (synthesised on first use).
+std::shared_ptr<const ArmeObject> BladeSounds();
+
+/// The holder's limb for `slot` (the first of a pair for the two-limb slots), or null.
+Rigidbody2D* SlotLimb(const PlayerDirection* holder, WeaponSlot slot);
+/// Makes weapon `prefab` and fastens it to `limb` of `holder` for `team` in limb slot
+/// `equipedPart`. Null when the prefab has no controller or the limb slot refused it.
+WEAPON_CLASS* Fasten(const std::string& prefab, PlayerDirection* holder, int team, Rigidbody2D* limb,
+                     int equipedPart);
+/// The same, with the limb read from the slot.
+WEAPON_CLASS* Give(const std::string& prefab, PlayerDirection* holder, int team,
+                   WeaponSlot slot = WeaponSlot::FirstHand);
+template <typename T>
+T* Give(const std::string& prefab, PlayerDirection* holder, int team, WeaponSlot slot = WeaponSlot::FirstHand) {
+  return dynamic_cast<T*>(Give(prefab, holder, team, slot));
+}
+
+}  // namespace WeaponKit
+
+}  // namespace game
