@@ -3,6 +3,8 @@
 
 #include "physics_fixture.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace physics_test {
 
 TEST_F(PhysicsTest, ContactNormalPointsTowardsTheReceiver) {
@@ -83,7 +85,8 @@ TEST_F(PhysicsTest, LayerMatrixAndIgnores) {
   // matrix cell off: falls through
   Physics2D::IgnoreLayerCollision(7, 9);
   GameObject* b = Crate({0, 2}, {1, 1}, 7);
-  // layer 20 collides with nothing, not even itself
+  // the no-contact layer the game chose (20) collides with nothing, not even itself
+  ASSERT_EQ(PhysicsWorld::NoContactLayer(), 20);
   GameObject* c = Crate({5, 2}, {1, 1}, 20);
   GameObject* c2 = Crate({5, 4}, {1, 1}, 20);
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(20, 20));

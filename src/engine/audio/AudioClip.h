@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,15 @@ struct AudioClip {
   float length() const { return frequency > 0 ? static_cast<float>(samples.size()) / frequency : 0.f; }
 };
 
-/// The game's sounds, made by oscillators, noise and envelopes on first use (no files).
-/// Known names: "hit", "hit2", "hit3", "clash", "swing", "shot", "laser", "explosion", "jump",
-/// "click", "click2", "bip", "bip2", "wrong", "coin", "select", "place", "zoom", "whoosh",
-/// "splash", "bump", "music_menu", "music_match", "music_survival". Any other name gives a
-/// short blip (and a debug log line), so every clip a scene names makes a sound.
+/// Clips made in code on first use (no files): the game registers a maker per name. Any
+/// unregistered name gives a short blip (and a debug log line), so every clip a scene names
+/// makes a sound.
 namespace ClipLibrary {
+using Maker = std::function<std::vector<float>()>;  // samples at Synth::kRate
+/// Registers (or replaces) the maker of `name`; call it before the first Get of that name.
+bool Register(const std::string& name, Maker maker);
 const AudioClip* Get(const std::string& name);
-/// Is the name one of the synthesised clips (not the fallback blip)?
+/// Is the name a registered clip (not the fallback blip)?
 bool Has(const std::string& name);
 std::vector<std::string> Names();
 /// A random clip of the list (the run's generator), or null for an empty list: plays nothing.

@@ -28,6 +28,16 @@ int DepthOf(const Transform* t) {
 }
 }  // namespace
 
+namespace {
+int& NoContactLayerSetting() {
+  static int layer = -1;
+  return layer;
+}
+}  // namespace
+
+void PhysicsWorld::SetNoContactLayer(int layer) { NoContactLayerSetting() = layer >= 0 && layer < 32 ? layer : -1; }
+int PhysicsWorld::NoContactLayer() { return NoContactLayerSetting(); }
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {
   world_ = new b2World(b2Vec2(0, -9.81f));
   world_->SetContactFilter(impl_.get());
@@ -36,8 +46,11 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {
   b2BodyDef bd;
   static_ = world_->CreateBody(&bd);
   anchor_ = world_->CreateBody(&bd);
-  for (int i = 0; i < 32; ++i) matrix_[i] = ~(1u << 20);
-  matrix_[20] = 0;
+  for (int i = 0; i < 32; ++i) matrix_[i] = ~0u;
+  if (const int none = NoContactLayer(); none >= 0) {
+    for (int i = 0; i < 32; ++i) matrix_[i] &= ~(1u << none);
+    matrix_[none] = 0;
+  }
   // Steady-state steps must not allocate: start with room for a busy scene.
   impl_->touches.reserve(1024);
   impl_->cur.reserve(1024);

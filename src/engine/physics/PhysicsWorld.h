@@ -46,7 +46,12 @@ class PhysicsWorld : public EngineSystem {
   /// Unset by default (one branch per step).
   void (*box2dStepProbe)(bool before) = nullptr;
 
-  // Layer matrix: 32 x 32, symmetric. Layer 20 collides with nothing by default.
+  /// The layer that new worlds make collide with nothing (not even itself); -1 for none. The
+  /// game chooses it once, before its first scene.
+  static void SetNoContactLayer(int layer);
+  static int NoContactLayer();
+
+  // Layer matrix: 32 x 32, symmetric; every pair collides unless set otherwise.
   void SetLayerCollision(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
   uint32_t LayerMask(int layer) const { return matrix_[layer & 31]; }

@@ -1,5 +1,7 @@
 #include "match/fighter/FighterPrefab.h"
 
+#include "match/common/LayerMatrix.h"
+
 #include <array>
 #include <string>
 
@@ -420,15 +422,6 @@ GameObject* BuildFighter(Scene& scene) {
   // What a stun and the death switch off: the fighter's own moves.
   hp->scriptRemove = {player, jump, eqChest, eqPelvis, leg1, leg2, foot1, foot2};
   return fighter;
-}
-
-void ApplyFighterLayerMatrix() {
-  for (int t = 0; t < 4; ++t) {
-    const int body = Layers::kBody[static_cast<size_t>(t)];
-    Physics2D::IgnoreLayerCollision(body, body);
-    Physics2D::IgnoreLayerCollision(body, Layers::kWeapon[static_cast<size_t>(t)]);
-    Physics2D::IgnoreLayerCollision(body, Layers::kWeaponAbility[static_cast<size_t>(t)]);
-  }
 }
 
 static const bool kReg = eng::RegisterPrefab(kFighterPrefab, [](Scene& s) { return BuildFighter(s); });

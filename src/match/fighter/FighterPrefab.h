@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/common/GameCommon.h"
+#include "match/common/LayerMatrix.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -32,9 +33,5 @@ class FighterSprites : public Component {
 /// Builds a fighter in `scene` (inside the caller's build scope). Its parts are on team 0's
 /// body layer until CharHP.InitPlayer gives it its team.
 GameObject* BuildFighter(Scene& scene);
-
-/// The fighters' cells of the layer matrix: a team's body parts collide neither with one
-/// another nor with that team's weapons, abilities and shield. Idempotent; BuildFighter runs it.
-void ApplyFighterLayerMatrix();
 
 }  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The game's cells of the physics layer matrix.
+
+namespace game {
+
+/// The fighters' cells of the layer matrix: a team's body parts collide neither with one
+/// another nor with that team's weapons, abilities and shield. Idempotent; BuildFighter runs it.
+void ApplyFighterLayerMatrix();
+
+}  // namespace game
