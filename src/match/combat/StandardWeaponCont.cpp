@@ -99,7 +99,7 @@ void StandardWeaponCont::FixedUpdate() {
   if (waiting) return;
   if (s >= kWeaponCycle.armSqrLength) AbilityEnabled = true;
   if (AbilityEnabled && s == 0 && !playDir->JoystickTouch) {
-    activePower(AbilityActive, numTeam);
+    activePower(ReleasePower(), numTeam);
     AbilityEnabled = false;
   }
 }

@@ -82,6 +82,8 @@ class StandardWeaponCont : public WEAPON_CLASS {
   virtual int DrawPower();
   /// The running time and cooldown entry used for power `n`.
   virtual int DataIndexFor(int n) const { return n; }
+  /// The power a release fires.
+  virtual int ReleasePower() const { return AbilityActive; }
 
   /// Pushes `Rb` along the stick (cycle step 4).
   void StickPush();
