@@ -30,7 +30,7 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 // (with --test-weapon PREFAB for the weapon scene).
 int RunWindow(eng::Engine& engine, int argc, char** argv) {
   eng::WindowOptions opt;
-  if (!eng::ParseWindowOptions(argc, argv, opt)) return 64;
+  if (!eng::ParseWindowOptions(argc, argv, opt)) return 2;
   std::string scene;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--test-scene") == 0) scene = argv[i + 1];
@@ -43,7 +43,7 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
     for (char c : scene)
       if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) {
         eng::Log::Error("--test-scene: bad name");
-        return 64;
+        return 2;
       }
     engine.LoadScene("test-" + scene);
     engine.ApplyPendingLoad();

@@ -85,6 +85,7 @@ TEST_F(AudioNull, OneShotsMuteLoopAndStop) {
 }
 
 TEST_F(AudioNull, NullClipsEmptyListsAndUnknownNames) {
+  nb().recording = true;
   size_t before = nb().history().size();
   // No clip, or an empty list to pick from: nothing plays, nothing breaks.
   src->PlayOneShot(nullptr);
@@ -121,4 +122,19 @@ TEST_F(AudioNull, NullClipsEmptyListsAndUnknownNames) {
   }
   // The same name gives the same clip.
   EXPECT_EQ(ClipLibrary::Get("coin"), ClipLibrary::Get("coin"));
+}
+
+TEST_F(AudioNull, PlaysLeaveNoTraceUnlessRecorded) {
+  // A long run of plays (rounds of a windowed game without a sound device) must not grow.
+  const AudioClip* hit = ClipLibrary::Get("hit");
+  for (int i = 0; i < 500; ++i) {
+    src->PlayOneShot(hit);
+    Frames(1, 1.f);
+  }
+  EXPECT_TRUE(nb().history().empty());
+  EXPECT_LE(nb().voices().size(), 1u);
+  nb().recording = true;
+  src->PlayOneShot(hit, 0.5f);
+  ASSERT_EQ(nb().history().size(), 1u);
+  EXPECT_EQ(nb().history()[0].clip, "hit");
 }

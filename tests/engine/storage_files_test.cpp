@@ -1,4 +1,11 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "engine/core/Engine.h"
+#include "engine/storage/JsonStore.h"
 #include "engine/storage/StorageSystem.h"
 #include "storage_fixture.h"
 
@@ -15,6 +22,8 @@ TEST_F(StorageTest, CorruptFilesAreKeptAsideAndDefaultsUsed) {
       {"top level not an object", "[1,2,3]"},
       {"nested too deep", "{\"a\":" + deep + "}"},
       {"bad UTF-8", "{\"name\":\"\xc3\x28\"}"},
+      // The parser stops at a NUL; what follows must not be dropped unseen.
+      {"bytes after a NUL", std::string("{\"coins\":7}\0{\"coins\":999999}", 29)},
   };
   for (const char* file : {"prefs.json", "save.json"}) {
     for (const Case& c : cases) {
@@ -72,9 +81,94 @@ TEST_F(StorageTest, InterruptedWriteLeavesTheOldFileWhole) {
   Restart();
   EXPECT_EQ(Prefs::GetInt("coins"), 300);
   EXPECT_FALSE(std::filesystem::exists(AtomicTempPath(dir / "prefs.json")));
+  EXPECT_TRUE(FilesStartingWith(".prefs.json").empty());
   // A write that fails for real (folder gone) reports it and keeps nothing half-made.
   EXPECT_FALSE(AtomicWrite(dir / "no-such" / "f", "x"));
   EXPECT_GE(LogLinesContaining("failed at open"), 1);
+  EXPECT_EQ(LogLinesContaining("previous file is kept"), 0);
+}
+
+TEST_F(StorageTest, NothingThatIsNotARegularFileIsReadOrBlocksAWrite) {
+  namespace fs = std::filesystem;
+  // What may sit under a data file's name: each reads as the defaults at once, is kept aside
+  // with a log line, and the next save makes a regular file.
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& f : FilesStartingWith("prefs.json")) fs::remove_all(dir / f);
+    log.clear();
+    c.make(dir / "prefs.json");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins", 5), 5);
+    EXPECT_EQ(LogLinesContaining("not a regular file"), 1);
+    EXPECT_EQ(FilesStartingWith("prefs.json.corrupt-").size(), 1u);
+    Prefs::SetInt("coins", 9);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "prefs.json")));
+  }
+  // A FIFO under the temp or probe name of this process is no trap either.
+  ASSERT_EQ(mkfifo(AtomicTempPath(dir / "prefs.json").c_str(), 0644), 0);
+  Prefs::SetInt("coins", 10);
+  EXPECT_TRUE(Prefs::Save());
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("coins"), 10);
+  ASSERT_EQ(mkfifo((dir / ("sub/.write-probe-" + std::to_string(getpid()))).c_str(), 0644), -1);
+  fs::create_directory(dir / "sub");
+  ASSERT_EQ(mkfifo((dir / ("sub/.write-probe-" + std::to_string(getpid()))).c_str(), 0644), 0);
+  UseFolder(dir / "sub");
+  EXPECT_FALSE(DataFolder::InMemory());
+}
+
+TEST_F(StorageTest, TwoGamesOnOneFolderNeverFailEachOthersWrites) {
+  // Two processes save the same file over and over: every write goes through and the file
+  // always holds one of them whole.
+  constexpr int kWrites = 300;
+  pid_t kids[2];
+  for (int k = 0; k < 2; ++k) {
+    kids[k] = fork();
+    ASSERT_GE(kids[k], 0);
+    if (kids[k] == 0) {
+      int failed = 0;
+      for (int i = 0; i < kWrites; ++i)
+        failed += !AtomicWrite(dir / "prefs.json", "{\"writer\":" + std::to_string(k) + ",\"i\":" + std::to_string(i) + "}\n");
+      _exit(failed > 100 ? 100 : failed);
+    }
+  }
+  for (pid_t kid : kids) {
+    int status = 0;
+    ASSERT_EQ(waitpid(kid, &status, 0), kid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes";
+  }
+  auto parsed = JsonStore::Parse(ReadRaw(dir / "prefs.json"));
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ((*parsed)["i"], kWrites - 1);
+  EXPECT_TRUE(FilesStartingWith(".prefs.json").empty());
+}
+
+TEST_F(StorageTest, TempFilesOfWritersThatDiedAreSweptAway) {
+  pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  const std::string deadTemp = ".prefs.json." + std::to_string(dead) + ".tmp";
+  const std::string liveTemp = ".prefs.json." + std::to_string(getppid()) + ".tmp";  // a process that runs
+  WriteRaw(deadTemp, "{\"half");
+  WriteRaw(liveTemp, "{\"half");
+  WriteRaw(".notes.tmp", "not ours");
+  Prefs::SetInt("coins", 1);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_FALSE(std::filesystem::exists(dir / deadTemp));
+  EXPECT_TRUE(std::filesystem::exists(dir / liveTemp));
+  EXPECT_TRUE(std::filesystem::exists(dir / ".notes.tmp"));
 }
 
 TEST(StorageNames, IsSafeFileName) {

@@ -23,9 +23,11 @@ class AudioBackend {
   virtual void Update(float /*unscaledDt*/) {}
 };
 
-/// Keeps voices with their remaining time; a looping voice plays until stopped.
+/// Keeps voices with their remaining time; a looping voice plays until stopped. With
+/// `recording` on it also keeps every start (tests); off, nothing grows with play time.
 class NullAudioBackend : public AudioBackend {
  public:
+  bool recording = false;
   struct Voice {
     VoiceId id;
     std::string clip;
@@ -33,7 +35,7 @@ class NullAudioBackend : public AudioBackend {
     bool loop;
     float remaining;
   };
-  /// Every start, in order (tests read it).
+  /// Every start while `recording`, in order (tests read it).
   struct PlayRecord {
     std::string clip;
     float volume;

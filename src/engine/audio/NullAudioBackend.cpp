@@ -8,7 +8,7 @@ namespace eng {
 VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
   VoiceId id = next_++;
   voices_.push_back({id, clip.name, volume, loop, clip.length()});
-  history_.push_back({clip.name, volume, loop});
+  if (recording) history_.push_back({clip.name, volume, loop});
   return id;
 }
 

@@ -28,15 +28,36 @@ const char* name(LogLevel l) {
   }
   return "?";
 }
+// Messages carry names from files and the command line: a control byte in one must not
+// break the line or forge another, so each becomes \xNN.
+std::string Escaped(const std::string& msg) {
+  auto plain = [](unsigned char c) { return c >= 0x20 && c != 0x7f; };
+  bool clean = true;
+  for (unsigned char c : msg) clean = clean && plain(c);
+  if (clean) return msg;
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(msg.size() + 8);
+  for (unsigned char c : msg) {
+    if (plain(c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
 }  // namespace
 
 void Write(LogLevel level, const std::string& msg) {
   if (sink()) {
-    sink()(level, msg);
+    sink()(level, Escaped(msg));
     return;
   }
   if (level < minLevel()) return;
-  std::fprintf(stderr, "[%s] %s\n", name(level), msg.c_str());
+  std::fprintf(stderr, "[%s] %s\n", name(level), Escaped(msg).c_str());
 }
 Sink SetSink(Sink s) {
   Sink old = std::move(sink());

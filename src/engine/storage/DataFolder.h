@@ -36,7 +36,8 @@ bool AtomicWrite(const std::filesystem::path& path, std::string_view bytes);
 /// The whole file; nullopt when it is missing (`error` left empty) or unreadable (`error` says why).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
 
-/// The temp file AtomicWrite uses for `path` (hidden, same folder).
+/// The temp file this process's AtomicWrite uses for `path` (hidden, same folder, named
+/// after the process id; temp files of processes that are gone are removed on a later write).
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path);
 
 /// Test hook: makes the next AtomicWrite stop as a crash would, leaving the disk as it is

@@ -38,6 +38,11 @@ std::optional<json> JsonStore::Parse(std::string_view text, std::string* why) {
     if (why) *why = "the file is empty";
     return std::nullopt;
   }
+  // The parser takes a NUL for the end of the text: what follows one would be dropped unseen.
+  if (text.find('\0') != std::string_view::npos) {
+    if (why) *why = "not valid JSON (it holds a NUL byte)";
+    return std::nullopt;
+  }
   bool tooDeep = false;
   json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t, json&) {
     if (depth > kMaxDepth) tooDeep = true;
@@ -90,6 +95,11 @@ void JsonStore::MoveAside(const std::string& path, const std::string& why) {
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
   fs::rename(path, aside, ec);
+  if (ec == std::errc::no_such_file_or_directory) {
+    // Another game on this folder moved it first; its copy is the one kept.
+    Log::Error("storage: ", fileName_, " is ", why, "; another process has moved it aside, using defaults");
+    return;
+  }
   if (ec) {
     diskBlocked_ = true;
     Log::Error("storage: ", fileName_, " is ", why, " and could not be moved aside (", ec.message(),

@@ -197,6 +197,16 @@ int RunWindowed(const WindowOptions& opt) {
     Log::Error("window: SDL video init failed: ", SDL_GetError());
     return 1;
   }
+  // Without a display SDL falls back to a driver nobody sees; with no frame count such a
+  // window would run until killed.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (unseen && opt.frames <= 0) {
+    Log::Error("window: no display (SDL video driver '", driver,
+               "'); use --headless for a match without a window, or --frames N");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 2;
+  }
   Loop loop;
   loop.window = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                                  opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -19,7 +19,8 @@ bool ParseWindowOptions(int argc, char** argv, WindowOptions& out);
 
 /// Runs the current Engine in an SDL window until it is closed or Engine::quitRequested:
 /// SDL renderer back end, touches and mouse into Input, focus loss cancels touches, text entry
-/// on request, Engine::Frame with the measured frame time. Returns the process exit code.
+/// on request, Engine::Frame with the measured frame time. Returns the process exit code:
+/// 2 without a display (SDL's offscreen or dummy driver) unless a frame count is given.
 /// The scene to show must be loaded (or pending) before the call.
 int RunWindowed(const WindowOptions& options);
 
