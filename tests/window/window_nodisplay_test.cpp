@@ -29,9 +29,7 @@ TEST(WindowNoDisplay, ExitsWithUsageStatusInsteadOfRunningUnseen) {
   const Case cases[] = {
       {"a match window, no display", {"--types", "1,1,-1,-1"}, {}, 2},
       {"the offscreen driver asked for, no frame count", {}, {"SDL_VIDEODRIVER=offscreen"}, 2},
-      {"a bad window size", {"--window-size", "0x0"}, {}, 2},
       {"a bad frame count", {"--frames", "ten"}, {}, 2},
-      {"a bad test scene name", {"--test-scene", "../x"}, {}, 2},
       // A scripted run needs no one to look: it plays its frames and ends.
       {"offscreen with a frame count", {"--frames", "2"}, {"SDL_VIDEODRIVER=offscreen"}, 0},
   };

@@ -75,7 +75,7 @@ TEST(WindowScreenshot, ShapesSceneShowsEachColourWhereItsObjectIs) {
 TEST(WindowScreenshot, BadWindowOptionsAreRefused) {
   std::string bin = StickduelBinary();
   if (bin.empty() || !fs::exists(bin)) GTEST_SKIP() << "stickduel not built";
-  // Rejected before any window opens, so no display is needed.
-  EXPECT_EQ(RunChild({bin, "--window-size", "huge"}, 20), 64);
-  EXPECT_EQ(RunChild({bin, "--test-scene", "../etc"}, 20), 64);
+  // Rejected before any window opens, so no display is needed; 2 as for the headless options.
+  EXPECT_EQ(RunChild({bin, "--window-size", "huge"}, 20), 2);
+  EXPECT_EQ(RunChild({bin, "--test-scene", "../etc"}, 20), 2);
 }
