@@ -7,6 +7,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/HeadlessNames.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/DataFolder.h"
@@ -68,21 +69,21 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
     std::string v;
     long long n = 0;
     std::array<int, 4> list{};
-    if (a == "--types") {
+    if (a == HeadlessNames::kOptTypes) {
       if (!value(v)) return std::nullopt;
       if (!ParseList(v, -1, 3, list)) {
         error = "--types wants four place types from -1 to 3, such as 0,1,-1,-1 (got '" + v + "')";
         return std::nullopt;
       }
       o.types = list;
-    } else if (a == "--teams") {
+    } else if (a == HeadlessNames::kOptTeams) {
       if (!value(v)) return std::nullopt;
       if (!ParseList(v, 0, 3, list)) {
         error = "--teams wants four teams from 0 to 3, such as 0,1,2,3 (got '" + v + "')";
         return std::nullopt;
       }
       o.teams = list;
-    } else if (a == "--weapons") {
+    } else if (a == HeadlessNames::kOptWeapons) {
       if (!value(v)) return std::nullopt;
       if (!ParseList(v, 0, WeaponList::kCount, list)) {
         error = "--weapons wants four weapon numbers from 0 (random) to " + std::to_string(WeaponList::kCount) +
@@ -90,21 +91,21 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
         return std::nullopt;
       }
       o.weapons = list;
-    } else if (a == "--map") {
+    } else if (a == HeadlessNames::kOptMap) {
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n) || !(n == -3 || (n >= 0 && n <= 1000))) {
         error = "--map wants -3 (football), 0 to 41 (21 random) or 42 and up (edited levels) (got '" + v + "')";
         return std::nullopt;
       }
       o.map = static_cast<int>(n);
-    } else if (a == "--mode") {
+    } else if (a == HeadlessNames::kOptMode) {
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n) || !(n == 1 || n == 2 || n == 3 || n == 4 || n == 5 || n == 7 || n == 9)) {
         error = "--mode wants 1 to 4 (battles), 5 (survival), 7 (mini-game) or 9 (tower) (got '" + v + "')";
         return std::nullopt;
       }
       o.mode = static_cast<int>(n);
-    } else if (a == "--seed") {
+    } else if (a == HeadlessNames::kOptSeed) {
       if (!value(v)) return std::nullopt;
       unsigned long long s = 0;
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
@@ -113,14 +114,14 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
         return std::nullopt;
       }
       o.seed = s;
-    } else if (a == "--max-steps") {
+    } else if (a == HeadlessNames::kOptMaxSteps) {
       if (!value(v)) return std::nullopt;
       if (!ParseInt(v, n) || n < 1 || n > 100'000'000) {
         error = "--max-steps wants a number of physics steps from 1 (got '" + v + "')";
         return std::nullopt;
       }
       o.maxSteps = static_cast<int>(n);
-    } else if (a == "--data-dir") {
+    } else if (a == HeadlessNames::kOptDataDir) {
       if (!value(v)) return std::nullopt;
       if (v.empty()) {
         error = "--data-dir wants a folder";
@@ -160,8 +161,8 @@ HeadlessMatch::HeadlessMatch(const HeadlessOptions& opt) : opt_(opt) {
   if (opt.weapons)
     for (int i = 0; i < 4; ++i) g->weaponOf(i) = (*opt.weapons)[static_cast<size_t>(i)];
   if (opt.mode) g->Mode = *opt.mode;
-  if (g->Mode < 1) g->Mode = 1;
-  g->Survival = g->Mode == 5;
+  if (g->Mode < GameMode::kBattle1) g->Mode = GameMode::kBattle1;
+  g->Survival = g->Mode == GameMode::kSurvival;
   if (opt.map) g->map = *opt.map;
   // Health bars on: without them ordinary hits do no damage and a plain arena never ends.
   g->HealthBar = opt.healthBars;
@@ -188,7 +189,7 @@ void HeadlessMatch::BindPlaces() {
   GameManager* g = GameManager::instance.get();
   if (!refs || !g) return;
   for (int i = 0; i < 4; ++i) {
-    if (g->TypePl[static_cast<size_t>(i)] == -1) continue;
+    if (g->TypePl[static_cast<size_t>(i)] == PlaceType::kEmpty) continue;
     Place p;
     p.place = i;
     p.hp = refs->health[static_cast<size_t>(i)];
@@ -282,26 +283,27 @@ MatchResult RunHeadlessMatch(const HeadlessOptions& opt) {
 }
 
 std::string ToJson(const MatchResult& r) {
+  namespace N = HeadlessNames;
   nlohmann::ordered_json j;
-  j["winner_team"] = r.winnerTeam ? nlohmann::ordered_json(*r.winnerTeam) : nlohmann::ordered_json(nullptr);
-  j["steps"] = r.steps;
-  j["mode"] = r.mode;
-  j["map"] = r.map;
-  j["seed"] = r.seed;
-  j["places"] = nlohmann::ordered_json::array();
+  j[N::kWinnerTeam] = r.winnerTeam ? nlohmann::ordered_json(*r.winnerTeam) : nlohmann::ordered_json(nullptr);
+  j[N::kSteps] = r.steps;
+  j[N::kMode] = r.mode;
+  j[N::kMap] = r.map;
+  j[N::kSeed] = r.seed;
+  j[N::kPlaces] = nlohmann::ordered_json::array();
   for (const PlaceResult& p : r.places) {
     nlohmann::ordered_json q;
-    q["place"] = p.place;
-    q["type"] = p.type;
-    q["team"] = p.team;
-    q["weapon"] = p.weapon;
-    q["alive"] = p.alive;
-    q["hp"] = Round4(p.hp);
-    q["damage_dealt"] = Round4(p.damageDealt);
-    q["damage_taken"] = Round4(p.damageTaken);
-    q["abilities_fired"] = p.abilitiesFired;
-    q["death_step"] = p.deathStep ? nlohmann::ordered_json(*p.deathStep) : nlohmann::ordered_json(nullptr);
-    j["places"].push_back(q);
+    q[N::kPlace] = p.place;
+    q[N::kType] = p.type;
+    q[N::kTeam] = p.team;
+    q[N::kWeapon] = p.weapon;
+    q[N::kAlive] = p.alive;
+    q[N::kHp] = Round4(p.hp);
+    q[N::kDamageDealt] = Round4(p.damageDealt);
+    q[N::kDamageTaken] = Round4(p.damageTaken);
+    q[N::kAbilitiesFired] = p.abilitiesFired;
+    q[N::kDeathStep] = p.deathStep ? nlohmann::ordered_json(*p.deathStep) : nlohmann::ordered_json(nullptr);
+    j[N::kPlaces].push_back(q);
   }
   return j.dump();
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/window/Window.h"
 #include "app/HeadlessMatch.h"
+#include "app/HeadlessNames.h"
 #include "devscenes/PhysicsDemo.h"
 #include "devscenes/WeaponTestScene.h"
 
@@ -33,8 +34,8 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
   if (!eng::ParseWindowOptions(argc, argv, opt)) return 2;
   std::string scene;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--test-scene") == 0) scene = argv[i + 1];
-    if (std::strcmp(argv[i], "--test-weapon") == 0 && !game::SetWeaponTestPrefab(argv[i + 1])) {
+    if (std::strcmp(argv[i], game::HeadlessNames::kOptTestScene) == 0) scene = argv[i + 1];
+    if (std::strcmp(argv[i], game::HeadlessNames::kOptTestWeapon) == 0 && !game::SetWeaponTestPrefab(argv[i + 1])) {
       eng::Log::Error("--test-weapon: no built weapon has that prefab name");
       return 64;
     }
@@ -80,12 +81,12 @@ int RunHeadless(eng::Engine& engine, int argc, char** argv) {
   HeadlessOptions opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--headless" || a == "--demo") continue;
-    if (a == "--steps" || a == "--seed") {
+    if (a == game::HeadlessNames::kOptHeadless || a == game::HeadlessNames::kOptDemo) continue;
+    if (a == game::HeadlessNames::kOptSteps || a == game::HeadlessNames::kOptSeed) {
       if (i + 1 >= argc) return Usage("option " + a + " needs a value");
       const char* v = argv[++i];
-      uint64_t* dst = a == "--steps" ? &opt.steps : &opt.seed;
-      uint64_t maxValue = a == "--steps" ? 1000000000ULL : UINT64_MAX;
+      uint64_t* dst = a == game::HeadlessNames::kOptSteps ? &opt.steps : &opt.seed;
+      uint64_t maxValue = a == game::HeadlessNames::kOptSteps ? 1000000000ULL : UINT64_MAX;
       if (!ParseUnsigned(v, maxValue, *dst))
         return Usage("bad value '" + std::string(v) + "' for " + a + " (a whole number >= 0 expected)");
       continue;
@@ -105,17 +106,17 @@ int RunHeadless(eng::Engine& engine, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!HasFlag(argc, argv, "--headless")) {
+  if (!HasFlag(argc, argv, game::HeadlessNames::kOptHeadless)) {
     eng::Engine engine;
     return RunWindow(engine, argc, argv);
   }
-  if (HasFlag(argc, argv, "--demo")) {
+  if (HasFlag(argc, argv, game::HeadlessNames::kOptDemo)) {
     eng::Engine engine;
     return RunHeadless(engine, argc, argv);
   }
   // The match runner makes its own engine.
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--headless") != 0) args.emplace_back(argv[i]);
+    if (std::strcmp(argv[i], game::HeadlessNames::kOptHeadless) != 0) args.emplace_back(argv[i]);
   return game::HeadlessMain(args);
 }

@@ -49,8 +49,8 @@ void AdManager::OnEvent(const AdEvent& e) {
       Prefs::SetInt(Keys::kRoundsPlayed, 1);
       GameManager* gm = GameManager::instance;
       if (!gm) break;
-      if (gm->Mode == 9) RewardLink::towerRetry();
-      if (gm->Mode == 5) RewardLink::survivalReward();
+      if (gm->Mode == GameMode::kTower) RewardLink::towerRetry();
+      if (gm->Mode == GameMode::kSurvival) RewardLink::survivalReward();
       break;
     }
     default:

@@ -100,7 +100,7 @@ class MenuStandIn : public Component {
     GameManager* g = GetComponent<GameManager>();
     if (!g) return;
     g->HealthBar = true;
-    if (g->Mode < 1) g->Mode = 1;  // a battle
+    if (g->Mode < GameMode::kBattle1) g->Mode = GameMode::kBattle1;
   }
 };
 

@@ -3,14 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "editor/levelfile/LevelFileNames.h"
 #include "editor/levelfile/SaveData.h"
 
 namespace game {
 
 class SaveSystem {
  public:
-  static constexpr const char* kFolder = "levels";
-  static constexpr const char* kExtension = ".lvl";
+  static constexpr const char* kFolder = LevelFileNames::kFolder;
+  static constexpr const char* kExtension = LevelFileNames::kExtension;
 
   /// The level stored under `name` (no folder, no extension); none, with a log line, when the
   /// name is refused, the file is missing or it does not hold a level.

@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr int kSurvivalMode = 5;
 
 Vec2 BodyPos(const Rigidbody2D* rb) { return rb ? Vec2(rb->transform()->position()) : Vec2{}; }
 Vec2 MainBody(const PlayerDirection* p) { return p ? BodyPos(p->AvanceCorps) : Vec2{}; }
@@ -46,7 +45,7 @@ void cameraDualJoystick::ChooseView() {
     if (p->Type == 0) ++numHumanJoueur;
     if (p->Type != -1) ++numStickman;
   }
-  if (gm && gm->Mode == kSurvivalMode) {
+  if (gm && gm->Mode == GameMode::kSurvival) {
     if (t.empty()) return;
     OptionViewCam = kSingle;
     Joueur = Joueur2 = t[0];

@@ -31,7 +31,7 @@ void humCont::Start() {
 }
 
 bool humCont::singleLeftHanded() const {
-  return numHumanJoueur == 1 && GameManag && GameManag->LeftUser && GameManag->Mode != -1;
+  return numHumanJoueur == 1 && GameManag && GameManag->LeftUser && GameManag->Mode != GameMode::kEditor;
 }
 
 void humCont::Init() {

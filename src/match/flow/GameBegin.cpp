@@ -27,10 +27,6 @@
 namespace game {
 
 namespace {
-constexpr int kTowerMode = 9;
-constexpr int kFootballMode = 7;
-constexpr int kRandomArena = 21;
-constexpr int kFootballArena = -3;
 constexpr int kFirstEdited = 42;
 constexpr int kNumbered = 41;
 
@@ -47,14 +43,14 @@ int GameBegin::DrawRandomMap(int minMap, int editedCount, bool healthBar, const 
   auto allowed = [&](int r) {
     return r >= kFirstEdited || std::find(available.begin(), available.end(), r) != available.end();
   };
-  int r = kRandomArena;
+  int r = ArenaNumber::kRandom;
   for (int i = 0; i < kGameBegin.randomDraws; ++i) {
     r = rng.Range(minMap, editedCount + kNumbered + 1);
     // Without health bars the arenas that need them are drawn again at once.
     if (!healthBar && (r == 21 || r == 22 || r == 39)) continue;
     if (allowed(r)) break;
   }
-  return r == kRandomArena ? 22 : r;
+  return r == ArenaNumber::kRandom ? 22 : r;
 }
 
 std::vector<std::string> GameBegin::ListLevelNames() {
@@ -91,8 +87,8 @@ void GameBegin::Start() {
     if (rb) rb->SetBodyType(BodyType::Static);
 
   if (gm->Survival) {
-    if (gm->Mode == kFootballMode) MapSelection = kFootballArena;
-    else if (gm->Mode == kTowerMode && towerReader) MapSelection = towerReader->Map;
+    if (gm->Mode == GameMode::kMiniGame) MapSelection = ArenaNumber::kFootball;
+    else if (gm->Mode == GameMode::kTower && towerReader) MapSelection = towerReader->Map;
   } else {
     MapSelection = gm->map;
   }
@@ -102,7 +98,7 @@ void GameBegin::Start() {
   for (size_t i = 0; i < mapRand.size(); ++i)
     if (mapRand[i]) mapAvailable.push_back(static_cast<int>(i));
 
-  if (MapSelection == kRandomArena) {
+  if (MapSelection == ArenaNumber::kRandom) {
     RandomMap = DrawRandomMap(minMap, static_cast<int>(saveMaps.size()), gm->HealthBar, mapAvailable,
                               Random::Global());
   } else if (gm->Survival) {
@@ -125,7 +121,7 @@ void GameBegin::Start() {
 
 void GameBegin::ShowCaptions() {
   const auto& k = kGameBegin;
-  if (gm->Mode == kTowerMode) {
+  if (gm->Mode == GameMode::kTower) {
     Show(go, false);
     Show(ready, false);
     int s = gm->b1 % 5, g = gm->b1 / 5 + 1;
@@ -254,7 +250,7 @@ void GameBegin::BuildArena() {
 void GameBegin::BuildFromRow(const ArenaRow& row) {
   if (row.cloudsOffBefore) Show(NuageSystem, false);
   std::string templ = ArenaPrefabFor(row);
-  if (row.number == kFootballArena && !FootBall.empty()) {
+  if (row.number == ArenaNumber::kFootball && !FootBall.empty()) {
     int n = static_cast<int>(FootBall.size());
     int round = std::clamp(gm->round, 0, n - 1);
     if (PrefabExists(FootBall[static_cast<size_t>(round)])) templ = FootBall[static_cast<size_t>(round)];
@@ -302,7 +298,7 @@ void GameBegin::FixedUpdate() {
   if (count + 1 != 2) return;
   for (size_t i = 0; i < rbjoueur.size(); ++i) {
     Rigidbody2D* rb = rbjoueur[i];
-    if (!rb || (gm && gm->TypePl[i] == -1)) continue;
+    if (!rb || (gm && gm->TypePl[i] == PlaceType::kEmpty)) continue;
     rb->SetBodyType(BodyType::Dynamic);
     rb->SetConstraints(RigidbodyConstraints2D::None);
   }

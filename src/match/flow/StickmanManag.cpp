@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 constexpr int kMatchSceneIndex = 1;
-constexpr int kTowerMode = 9;
 constexpr int kStagesPerGroup = 5;
 }  // namespace
 
@@ -141,12 +140,12 @@ void StickmanManag::CalcGainValues(const std::array<int, 4>& TypePl, const std::
   bool personPlayed = false, personWon = false;
   for (size_t i = 0; i < TeamPl.size(); ++i) {
     int type = TypePl[i];
-    if (type == -1) continue;
+    if (type == PlaceType::kEmpty) continue;
     if (TeamPl[i] != winTeam) {
       expToWin += k.loserExpBase + rng.Range(0, 3);
       goldToWin += k.loserGoldBase + rng.Range(0, 3);
-      if (type == 0) personPlayed = true;
-    } else if (type == 0) {
+      if (type == PlaceType::kPerson) personPlayed = true;
+    } else if (type == PlaceType::kPerson) {
       expToWin -= 1;
       goldToWin -= 1;
       personPlayed = personWon = true;
@@ -231,10 +230,10 @@ void StickmanManag::EndGameCalculation(bool connected) {
 
 void StickmanManag::ShowEndButtons() {
   int played = Gmanag ? Gmanag->nombreParty : 0;
-  if (RateButton && Prefs::GetInt(kRatedKey, 0) == 0 && played > kStickmanManag.matchesBeforeRate)
+  if (RateButton && Prefs::GetInt(Keys::kRated, 0) == 0 && played > kStickmanManag.matchesBeforeRate)
     RateButton->SetActive(true);
   if (!RateButton || !RateButton->activeSelf()) {
-    if (Gmanag && Gmanag->Mode == kTowerMode) {
+    if (Gmanag && Gmanag->Mode == GameMode::kTower) {
       int s = Gmanag->b1 % kStagesPerGroup;
       auto show = [this](int i) {
         if (towerButtons[static_cast<size_t>(i)]) towerButtons[static_cast<size_t>(i)]->SetActive(true);

@@ -26,8 +26,6 @@ struct MatchStat {
   int abilitiesFired = 0;
 };
 
-/// Preferences key of the rated flag (int, 1 once the rate invitation was answered).
-inline constexpr const char* kRatedKey = "rated";
 
 struct StickmanManagTuning {
   float minTimeDelay = 2.5f;       // s after the start before a match pays anything

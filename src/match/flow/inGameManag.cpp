@@ -104,7 +104,7 @@ void inGameManag::Replay() {
 void inGameManag::Rate(bool accept) {
   StartReload(kInGame.replayCount);
   Show(RateButton, false);
-  Prefs::SetInt(kRatedKey, 1);
+  Prefs::SetInt(Keys::kRated, 1);
   if (accept) Platform::OpenURL(kStorePageUrl);
   Prefs::Save();
 }

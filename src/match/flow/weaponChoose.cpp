@@ -104,7 +104,7 @@ void weaponChoose::Start() {
   Choose4 = idx[3];
 
   for (size_t i = 0; i < 4; ++i) {
-    if (gm.TypePl[i] == -1) continue;
+    if (gm.TypePl[i] == PlaceType::kEmpty) continue;
     PlayerDirection* pd = playDir[i];
     if (idx[i] != -1) {
       if (Rigidbody2D* hand = Limb(pd ? pd->mainsR : std::vector<Rigidbody2D*>{}, 0))
@@ -113,16 +113,16 @@ void weaponChoose::Start() {
         Log::Warn("weaponChoose: place ", i, " has no hand to hold a weapon");
     }
     // The tower's opponent also gets its second-hand and foot weapons.
-    if (i == 2 && gm.Mode == 9 && tower && pd) {
+    if (i == 2 && gm.Mode == GameMode::kTower && tower && pd) {
       if (tower->a2 != 0) MakeExtra(2, tower->a2, Limb(pd->mainsR, 1), 1);
       if (tower->a3 != 0) MakeExtra(2, tower->a3, Limb(pd->PiedsR, 0), 2);
     }
   }
 
   const auto& k = kWeaponChoose;
-  const bool labelsShown = (gm.Mode >= 1 && gm.Mode <= 4) || gm.Mode == 7;
+  const bool labelsShown = GameMode::IsBattle(gm.Mode) || gm.Mode == GameMode::kMiniGame;
   for (size_t i = 0; i < 4; ++i) {
-    if (gm.TypePl[i] == -1) {
+    if (gm.TypePl[i] == PlaceType::kEmpty) {
       if (player[i]) Destroy(player[i]);
       continue;
     }
@@ -160,7 +160,7 @@ void weaponChoose::Start() {
     }
   }
 
-  if (gm.Mode == 7) {
+  if (gm.Mode == GameMode::kMiniGame) {
     if (score[0]) score[0]->transform()->SetPosition(k.miniGameLabel0);
     if (score[1]) score[1]->transform()->SetPosition(k.miniGameLabel1);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/common/GameCommon.h"
+#include "match/state/StoreKeys.h"
 
 namespace eng {
 class TextMesh;
@@ -19,12 +20,6 @@ class PlayerDirection;
 class CharHP;
 class BotAi;
 class zert1;
-
-/// Save-file keys of the weapon ownership and random-pool flags.
-namespace Keys {
-inline constexpr const char* kWeaponLocks = "weaponLocks";
-inline constexpr const char* kWeapRandom = "weapRandom";
-}  // namespace Keys
 
 struct WeaponChooseTuning {
   Vec3 labelOffset{0, 2, 0};         // score label above the head

@@ -20,7 +20,7 @@ void CharHP::Start() {
   if (!gManag) gManag = FindObjectOfType<GameManager>();
   // Matches without health bars take no ordinary damage (a hazard above the kill line still kills).
   if (gManag && !gManag->HealthBar && !gManag->Survival) damRedu = 0;
-  const bool editor = gManag && gManag->Mode == -1;
+  const bool editor = gManag && gManag->Mode == GameMode::kEditor;
   if (!editor && playerData) RefereeLink::addTarget(playerData);
 }
 
@@ -61,7 +61,7 @@ void CharHP::ApplyDamage(float damage) {
     ModeLink::survivalDeath();
     return;
   }
-  if (gManag && gManag->Mode == -1) return;
+  if (gManag && gManag->Mode == GameMode::kEditor) return;
   Die();
 }
 

@@ -12,7 +12,7 @@ void barre::Start() {
   script = this;
   gManag = GameManager::instance;
   if (!gManag) gManag = FindObjectOfType<GameManager>();
-  if (!gManag || !gManag->HealthBar || gManag->Mode == 7) {
+  if (!gManag || !gManag->HealthBar || gManag->Mode == GameMode::kMiniGame) {
     hidden_ = true;
     for (SpriteRenderer* sr : bar)
       if (sr) sr->color = Color::clear();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "match/common/GameCommon.h"
+#include "match/common/StoredNumbers.h"
+#include "match/state/StoreKeys.h"
 
 namespace eng {
 class AudioSource;
@@ -12,44 +14,6 @@ class Text;
 }  // namespace eng
 
 namespace game {
-
-// Storage keys of the persistent state. Fixed for good: changing one loses stored progress.
-namespace Keys {
-// Preferences store.
-inline constexpr const char* kDamageMult = "damageMult";
-inline constexpr const char* kJumpTime = "jumpTime";
-inline constexpr const char* kJumpForce = "jumpForce";
-inline constexpr const char* kParam = "Param";
-inline constexpr const char* kVolumeMusic = "VolumeMusic";
-inline constexpr const char* kVolumeSoundEffect = "VolumeSoundEffect";
-inline constexpr std::array<const char*, 4> kColor{"color1", "color2", "color3", "color4"};
-inline constexpr std::array<const char*, 4> kWeapon{"weaponB", "weaponR", "weaponG", "weaponP"};
-inline constexpr std::array<const char*, 4> kAccessory{"AccesorieB", "AccesorieR", "AccesorieG", "AccesorieP"};
-inline constexpr std::array<const char*, 4> kOutline{"Outline1", "Outline2", "Outline3", "Outline4"};
-inline constexpr const char* kMode = "Mode";
-inline constexpr const char* kCoins = "coins";
-inline constexpr const char* kMoaiCoins = "moaiCoins";
-inline constexpr const char* kExp = "exp";
-inline constexpr const char* kBonusExpMatch = "bonusExpMatch";
-inline constexpr const char* kBonusCoinsMatch = "bonusCoinsMatch";
-inline constexpr const char* kMatchesPlayed = "nombreParty";
-inline constexpr const char* kTowerStage = "b1";
-inline constexpr const char* kConsentAnswered = "gdprAnswered";  // int: 0 not yet, 1 answered
-inline constexpr const char* kConsentGiven = "gdprConsent";      // int: 1 accepted, 0 refused
-inline constexpr const char* kRoundsPlayed = "adRoundCount";     // interstitial pacing
-inline constexpr const char* kBestSurvivalTime = "bestSurvivalTime";  // float
-// Save-file store (int arrays).
-inline constexpr const char* kTypePl = "TypePl";
-inline constexpr const char* kTeamPl = "TeamPl";
-}  // namespace Keys
-
-/// Option flags packed into `Param`.
-namespace ParamFlag {
-inline constexpr int kGravity = 1;
-inline constexpr int kEnergyShield = 2;
-inline constexpr int kDamage = 4;
-inline constexpr int kBulletColWall = 8;
-}  // namespace ParamFlag
 
 class GameManager : public Component {
  public:
@@ -81,7 +45,7 @@ class GameManager : public Component {
   Text* WeaponBlueText = nullptr;
   Text* WeaponRedText = nullptr;
   bool Survival = false;
-  int Mode = -1;
+  int Mode = GameMode::kEditor;
   bool HealthBar = false;
   int map = 21;
   int mapSurvival = -1;

@@ -11,8 +11,6 @@
 namespace game {
 
 namespace {
-constexpr int kFootballMode = 7;
-constexpr int kTowerMode = 9;
 constexpr const char* kLevelNameSeparator = " - ";
 
 GameManager* FindManager() {
@@ -44,11 +42,11 @@ void FootballNoDamage(GameManager& g, int weapMemo1, int weapMemo2, int mapMemo)
 void zert1::Awake() {
   Gmanag = FindManager();
   if (!Gmanag) return;
-  if (Gmanag->Mode == kFootballMode) {
+  if (Gmanag->Mode == GameMode::kMiniGame) {
     PrepareFootball(*Gmanag, cam1, weapMemo1, weapMemo2, mapMemo);
     // The second delayed call of the original has no target worth keeping: one call does it all.
     Invoke("setWeap", kTowerReader.footballDelay, [this] { setWeap(); });
-  } else if (Gmanag->Mode == kTowerMode) {
+  } else if (Gmanag->Mode == GameMode::kTower) {
     LoadTowerStage();
   }
 }
@@ -80,7 +78,7 @@ void zert1::LoadTowerStage() {
 
   PlayerDirection* opp = charact3;
   if (opp) opp->transform()->SetLocalScale(Vec3{t3, t3, 1});
-  g.TypePl[2] = 3;
+  g.TypePl[2] = PlaceType::kBotHard;
   g.TeamPl[2] = 2;
   g.TeamPl[0] = g.TeamPl[1] = 0;
   g.Outline3 = 1;
@@ -122,12 +120,12 @@ void AnimeFightData::Awake() {
   Gmanag = FindManager();
   if (!Gmanag) return;
   GameManager& g = *Gmanag;
-  if (g.Mode == kFootballMode) {
+  if (g.Mode == GameMode::kMiniGame) {
     PrepareFootball(g, cam1, weapMemo1, weapMemo2, mapMemo);
     Invoke("setWeap", kTowerReader.footballDelay, [this] { setWeap(); });
     return;
   }
-  if (g.Mode != kTowerMode || lvlData.empty()) return;
+  if (g.Mode != GameMode::kTower || lvlData.empty()) return;
   Random& rng = Random::Global();
   const LevelData* list = lvlData[static_cast<size_t>(rng.Range(0, static_cast<int>(lvlData.size())))];
   if (!list || list->levels.empty()) return;
@@ -144,7 +142,7 @@ void AnimeFightData::Awake() {
   Map = TowerRandomArena(rng);
   PlayerDirection* opp = charact3;
   if (opp) opp->transform()->SetLocalScale(Vec3{size3, size3, 1});
-  g.TypePl[2] = 3;
+  g.TypePl[2] = PlaceType::kBotHard;
   g.Outline3 = 1;
   g.map = Map;
   g.weaponG = weapon31;
