@@ -1,6 +1,6 @@
 #pragma once
 // The axe head's trigger: tells the leap and slam what the head struck.
-#include "match/GameCommon.h"
+#include "match/common/GameCommon.h"
 
 namespace eng {
 class Collider2D;

@@ -1,6 +1,6 @@
 #pragma once
 // The axe: a one-hand weapon pushed by the stick; one power, the leap and slam.
-#include "match/StandardWeaponCont.h"
+#include "match/combat/StandardWeaponCont.h"
 
 namespace game {
 

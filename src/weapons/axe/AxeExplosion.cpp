@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "match/EFFECT_CLASS.h"
-#include "match/PlayerDirection.h"
-#include "match/WEAPON_CLASS.h"
+#include "match/combat/EFFECT_CLASS.h"
+#include "match/fighter/PlayerDirection.h"
+#include "match/combat/WEAPON_CLASS.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The axe's power: the holder is thrown up (and sideways by the stick), then driven down with
 // the axe; when the head strikes late enough in the move, a blast bursts at the head.
-#include "match/ABILITY_CLASS.h"
-#include "match/WeaponData.h"
+#include "match/combat/ABILITY_CLASS.h"
+#include "match/combat/WeaponData.h"
 
 namespace eng {
 class Rigidbody2D;
