@@ -86,6 +86,8 @@ GameObject* BuildAxe(Scene& s) {
       {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
        .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
 
+  // The set-up passes ability number 0: the blast it builds must exist.
+  if (!PrefabExists(kAxeEffects->At(0))) Log::Error("Axe: no blast template '", kAxeEffects->At(0), "'");
   auto* slam = root->AddComponent<AxeExplosion>();
   slam->rbAxe = rb;
   slam->ListPrefabEffect = kAxeEffects;
