@@ -252,28 +252,25 @@ void BuildFighters(Scene& s, SceneParts& p, weaponChoose* wc, zert1* tower) {
   p.begin->towerReader = tower;
 }
 
-void BuildInterface(Scene& s, SceneParts& p) {
-  GameObject* canvasGo = s.CreateGameObject("Canvas");
-  canvasGo->AddComponent<RectTransform>();
-  canvasGo->AddComponent<Canvas>();
-  Transform* ui = canvasGo->transform();
-  const Vec2 mid{0.5f, 0.5f}, top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1}, bottom{0.5f, 0};
+const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
 
+// Opening captions, the stage banner and the level name.
+void BuildCaptions(Scene& s, Transform* ui, SceneParts& p) {
   // Opening captions: they grow from nothing.
-  Text* ready = MakeText(s, ui, "Ready", mid, {0, 80}, {400, 120}, "READY", 48, Color(1, 0.9f, 0.2f, 1));
-  Text* go = MakeText(s, ui, "Go", mid, {0, -40}, {400, 120}, "GO!", 56, Color(0.3f, 1, 0.3f, 1));
-  RectTransform* banner = MakeRect(s, ui, "RoundBanner", mid, {0, 60}, {520, 220});
+  Text* ready = MakeText(s, ui, "Ready", kMid, {0, 80}, {400, 120}, "READY", 48, Color(1, 0.9f, 0.2f, 1));
+  Text* go = MakeText(s, ui, "Go", kMid, {0, -40}, {400, 120}, "GO!", 56, Color(0.3f, 1, 0.3f, 1));
+  RectTransform* banner = MakeRect(s, ui, "RoundBanner", kMid, {0, 60}, {520, 220});
   banner->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
-  Text* rNum = MakeText(s, banner->transform(), "StageNumber", mid, {0, 50}, {500, 80}, "", 48);
-  Text* rCap = MakeText(s, banner->transform(), "StageCaption", mid, {0, -10}, {500, 60}, "", 28);
-  Text* tCap = MakeText(s, banner->transform(), "GroupCaption", mid, {0, -60}, {500, 60}, "", 28);
+  Text* rNum = MakeText(s, banner->transform(), "StageNumber", kMid, {0, 50}, {500, 80}, "", 48);
+  Text* rCap = MakeText(s, banner->transform(), "StageCaption", kMid, {0, -10}, {500, 60}, "", 28);
+  Text* tCap = MakeText(s, banner->transform(), "GroupCaption", kMid, {0, -60}, {500, 60}, "", 28);
   for (GameObject* g : {ready->gameObject(), go->gameObject(), banner->gameObject()}) {
     g->transform()->SetLocalScale(Vec3{0, 0, 0});
     g->SetActive(false);
   }
   std::array<GameObject*, 6> ceps{};
   for (size_t i = 0; i < 6; ++i) {
-    RectTransform* c = MakeRect(s, banner->transform(), "StageMarker", mid,
+    RectTransform* c = MakeRect(s, banner->transform(), "StageMarker", kMid,
                                 {-150.f + 60.f * static_cast<float>(i), -100}, {40, 40});
     c->gameObject()->AddComponent<Image>()->color = i == 5 ? Color(1, 0.3f, 0.2f, 1) : Color(1, 1, 1, 1);
     c->gameObject()->SetActive(false);
@@ -286,11 +283,13 @@ void BuildInterface(Scene& s, SceneParts& p) {
   p.begin->r = rCap;
   p.begin->t = tCap;
   p.begin->Ceps = ceps;
-  Text* levelName = MakeText(s, ui, "LevelName", top, {0, -40}, {600, 60}, "", 28);
+  Text* levelName = MakeText(s, ui, "LevelName", kTop, {0, -40}, {600, 60}, "", 28);
   levelName->gameObject()->SetActive(false);
   p.begin->ManpNum = levelName;
+}
 
-  // The two sticks' layer: the person control shows and reads them.
+// The two sticks' layer: the person control shows and reads them.
+void BuildSticks(Scene& s, Transform*, SceneParts& p) {
   GameObject* sticks = CallPrefabFactory(s, kStickLayerPrefab);
   if (sticks) {
     Transform* l = sticks->transform()->Find("LeftJoystick");
@@ -298,91 +297,117 @@ void BuildInterface(Scene& s, SceneParts& p) {
     p.referee->Joystick = {l ? l->gameObject() : nullptr, r ? r->gameObject() : nullptr};
   }
   p.stickLayer = sticks;
+}
 
-  // In-match controls.
+// Pause, its panel and the frame counter.
+void BuildPauseControls(Scene& s, Transform* ui, SceneParts& p) {
   inGameManag* c = p.controls;
-  c->sM = p.referee;
-  c->Pause = MakeButton(s, ui, "Pause", topRight, {-60, -60}, {80, 80}, "II", [c] { c->PauseG(); },
+  c->Pause = MakeButton(s, ui, "Pause", kTopRight, {-60, -60}, {80, 80}, "II", [c] { c->PauseG(); },
                         Color(0, 0, 0, 0.4f));
-  c->PausePanel = MakeRect(s, ui, "PausePanel", mid, {0, 0}, {500, 360})->gameObject();
+  c->PausePanel = MakeRect(s, ui, "PausePanel", kMid, {0, 0}, {500, 360})->gameObject();
   c->PausePanel->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
-  MakeButton(s, c->PausePanel->transform(), "Resume", mid, {0, 60}, {300, 80}, "RESUME", [c] { c->ResumeG(); },
+  MakeButton(s, c->PausePanel->transform(), "Resume", kMid, {0, 60}, {300, 80}, "RESUME", [c] { c->ResumeG(); },
              Color(0.2f, 0.6f, 0.2f, 1));
-  MakeButton(s, c->PausePanel->transform(), "Home", mid, {0, -60}, {300, 80}, "MENU", [c] { c->HomeG(); },
+  MakeButton(s, c->PausePanel->transform(), "Home", kMid, {0, -60}, {300, 80}, "MENU", [c] { c->HomeG(); },
              Color(0.6f, 0.2f, 0.2f, 1));
-  c->PausePane2 = MakeText(s, ui, "PausedCaption", top, {0, -120}, {400, 80}, "PAUSED", 40)->gameObject();
-  c->StatCanvas = MakeRect(s, ui, "StatCanvas", topLeft, {160, -40}, {300, 60})->gameObject();
-  auto* fps = MakeText(s, c->StatCanvas->transform(), "Fps", mid, {0, 0}, {300, 60}, "", 22);
+  c->PausePane2 = MakeText(s, ui, "PausedCaption", kTop, {0, -120}, {400, 80}, "PAUSED", 40)->gameObject();
+  c->StatCanvas = MakeRect(s, ui, "StatCanvas", kTopLeft, {160, -40}, {300, 60})->gameObject();
+  auto* fps = MakeText(s, c->StatCanvas->transform(), "Fps", kMid, {0, 0}, {300, 60}, "", 22);
   fps->gameObject()->AddComponent<framePers>()->TextFps = fps;
   for (GameObject* g : {c->PausePanel, c->PausePane2, c->StatCanvas}) g->SetActive(false);
+}
 
-  // End of the match.
-  c->ReplayButton = MakeButton(s, ui, "Replay", bottom, {0, 120}, {320, 90}, "REPLAY", [c] { c->Replay(); },
+// The end of the match: replay, rate and the tower buttons.
+void BuildEndButtons(Scene& s, Transform* ui, SceneParts& p) {
+  inGameManag* c = p.controls;
+  c->ReplayButton = MakeButton(s, ui, "Replay", kBottom, {0, 120}, {320, 90}, "REPLAY", [c] { c->Replay(); },
                                Color(0.15f, 0.55f, 0.9f, 1));
-  c->RateButton = MakeButton(s, ui, "Rate", bottom, {0, 230}, {420, 90}, "RATE THE GAME", [c] { c->Rate(true); },
+  c->RateButton = MakeButton(s, ui, "Rate", kBottom, {0, 230}, {420, 90}, "RATE THE GAME", [c] { c->Rate(true); },
                              Color(0.9f, 0.6f, 0.1f, 1));
-  MakeButton(s, c->RateButton->transform(), "Later", mid, {0, -100}, {300, 70}, "LATER", [c] { c->Rate(false); },
+  MakeButton(s, c->RateButton->transform(), "Later", kMid, {0, -100}, {300, 70}, "LATER", [c] { c->Rate(false); },
              Color(0.4f, 0.4f, 0.4f, 1));
   std::array<GameObject*, 4> tower{
-      MakeButton(s, ui, "NextStage", bottom, {0, 120}, {320, 90}, "NEXT", [c] { c->NextStage(); }, Color(0.2f, 0.7f, 0.3f, 1)),
-      MakeButton(s, ui, "RestartGroup", bottom, {0, 120}, {320, 90}, "RESTART", [c] { c->RestartGroup(); },
+      MakeButton(s, ui, "NextStage", kBottom, {0, 120}, {320, 90}, "NEXT", [c] { c->NextStage(); }, Color(0.2f, 0.7f, 0.3f, 1)),
+      MakeButton(s, ui, "RestartGroup", kBottom, {0, 120}, {320, 90}, "RESTART", [c] { c->RestartGroup(); },
                  Color(0.7f, 0.3f, 0.2f, 1)),
-      MakeButton(s, ui, "BuyRetry", bottom, {-260, 230}, {320, 90}, "RETRY (50)", [c] { c->BuyRetry(50); },
+      MakeButton(s, ui, "BuyRetry", kBottom, {-260, 230}, {320, 90}, "RETRY (50)", [c] { c->BuyRetry(50); },
                  Color(0.9f, 0.75f, 0.1f, 1)),
-      MakeButton(s, ui, "WatchVideo", bottom, {260, 230}, {320, 90}, "RETRY (VIDEO)", [c] { c->WatchVideo(); },
+      MakeButton(s, ui, "WatchVideo", kBottom, {260, 230}, {320, 90}, "RETRY (VIDEO)", [c] { c->WatchVideo(); },
                  Color(0.5f, 0.3f, 0.9f, 1))};
   for (GameObject* g : {c->ReplayButton, c->RateButton}) g->SetActive(false);
   for (GameObject* g : tower) g->SetActive(false);
   p.referee->ReplayButton = c->ReplayButton;
   p.referee->RateButton = c->RateButton;
   p.referee->towerButtons = tower;
+}
 
-  // The tower stage slider of the end screen.
-  RectTransform* sliderRt = MakeRect(s, ui, "StageSlider", top, {0, -200}, {500, 40});
+// The tower stage slider of the end screen.
+void BuildStageSlider(Scene& s, Transform* ui, SceneParts& p) {
+  RectTransform* sliderRt = MakeRect(s, ui, "StageSlider", kTop, {0, -200}, {500, 40});
   auto* slider = sliderRt->gameObject()->AddComponent<Slider>();
   slider->minValue = 0;
   slider->maxValue = 5;
   auto* ess = sliderRt->gameObject()->AddComponent<essergorp>();
   ess->slider = slider;
-  ess->TE = MakeText(s, sliderRt->transform(), "StageDone", mid, {0, -50}, {300, 50}, "", 26);
+  ess->TE = MakeText(s, sliderRt->transform(), "StageDone", kMid, {0, -50}, {300, 50}, "", 26);
   ess->SetEnabled(false);
   sliderRt->gameObject()->SetActive(false);
   p.referee->stageSlider = ess;
   p.begin->towerSlider = slider;
+}
 
-  // The after-match screen.
-  RectTransform* afterRt = MakeRect(s, ui, "AfterGame", top, {0, -110}, {620, 160});
+// The after-match screen.
+void BuildAfterGame(Scene& s, Transform* ui, SceneParts& p) {
+  RectTransform* afterRt = MakeRect(s, ui, "AfterGame", kTop, {0, -110}, {620, 160});
   afterRt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
   p.after = afterRt->gameObject()->AddComponent<AfterGameUpgrade>();
   auto* labels = afterRt->gameObject()->AddComponent<AfterGameLabels>();
   labels->screen = p.after;
-  Text* gold = MakeText(s, afterRt->transform(), "Coins", mid, {-170, 40}, {240, 50}, "", 30, Color(1, 0.85f, 0.2f, 1));
-  Text* moai = MakeText(s, afterRt->transform(), "MoaiCoins", mid, {-170, 40}, {240, 50}, "", 30, Color(0.7f, 0.9f, 1, 1));
+  Text* gold = MakeText(s, afterRt->transform(), "Coins", kMid, {-170, 40}, {240, 50}, "", 30, Color(1, 0.85f, 0.2f, 1));
+  Text* moai = MakeText(s, afterRt->transform(), "MoaiCoins", kMid, {-170, 40}, {240, 50}, "", 30, Color(0.7f, 0.9f, 1, 1));
   labels->gold = gold;
   labels->moai = moai;
-  labels->gain = MakeText(s, afterRt->transform(), "Gain", mid, {-170, -5}, {240, 40}, "", 26);
-  labels->level = MakeText(s, afterRt->transform(), "Level", mid, {150, 40}, {260, 50}, "", 30);
-  labels->expGain = MakeText(s, afterRt->transform(), "ExpGain", mid, {150, -5}, {260, 40}, "", 26);
+  labels->gain = MakeText(s, afterRt->transform(), "Gain", kMid, {-170, -5}, {240, 40}, "", 26);
+  labels->level = MakeText(s, afterRt->transform(), "Level", kMid, {150, 40}, {260, 50}, "", 30);
+  labels->expGain = MakeText(s, afterRt->transform(), "ExpGain", kMid, {150, -5}, {260, 40}, "", 26);
   p.after->coinsType = {gold->gameObject(), moai->gameObject()};
-  p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", mid, {0, -55}, {600, 40},
+  p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", kMid, {0, -55}, {600, 40},
                                   "Offline: the gain is kept as tokens", 22)->gameObject();
   p.after->wifiWarning->SetActive(false);
-  Text* levelUp = MakeText(s, ui, "LevelUp", mid, {0, 0}, {500, 120}, "", 44, Color(1, 0.9f, 0.3f, 1));
+  Text* levelUp = MakeText(s, ui, "LevelUp", kMid, {0, 0}, {500, 120}, "", 44, Color(1, 0.9f, 0.3f, 1));
   labels->levelUp = levelUp;
   p.after->levelUpPanel = levelUp->gameObject();
   p.after->levelUpPanel->SetActive(false);
   afterRt->gameObject()->SetActive(false);
   p.referee->afterGameScreen = p.after;
+}
 
-  // Transitions.
+// The fades of a reload and the interstitial pacing that waits for them.
+void BuildTransitions(Scene& s, Transform* ui, SceneParts& p) {
+  inGameManag* c = p.controls;
   for (auto [name, field] : {std::pair{"Transition", &c->transition}, std::pair{"BlackTransition", &c->blackTransVar}}) {
-    RectTransform* rt = MakeRect(s, ui, name, mid, {0, 0}, {0, 0});
+    RectTransform* rt = MakeRect(s, ui, name, kMid, {0, 0}, {0, 0});
     rt->SetStretch();
     rt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, name[0] == 'T' ? 0.35f : 1.f);
     rt->gameObject()->SetActive(false);
     *field = rt->gameObject();
   }
   s.CreateGameObject("AdsShowGame")->AddComponent<AdsShowGame>()->transition = c->transition;
+}
+
+void BuildInterface(Scene& s, SceneParts& p) {
+  GameObject* canvasGo = s.CreateGameObject("Canvas");
+  canvasGo->AddComponent<RectTransform>();
+  canvasGo->AddComponent<Canvas>();
+  Transform* ui = canvasGo->transform();
+  p.controls->sM = p.referee;
+  BuildCaptions(s, ui, p);
+  BuildSticks(s, ui, p);
+  BuildPauseControls(s, ui, p);
+  BuildEndButtons(s, ui, p);
+  BuildStageSlider(s, ui, p);
+  BuildAfterGame(s, ui, p);
+  BuildTransitions(s, ui, p);
 }
 
 }  // namespace

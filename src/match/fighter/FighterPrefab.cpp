@@ -180,247 +180,304 @@ HingeJoint2D* Hinge(Rigidbody2D* own, Rigidbody2D* to, Vec2 at, bool limited, fl
 
 }  // namespace
 
-GameObject* BuildFighter(Scene& scene) {
+namespace {
+
+// What the building steps share: the fighter's objects, made in this order.
+struct FighterBuild {
+  Scene& scene;
+  GameObject* fighter;
+  Transform* root;
+  FighterSprites* sprites;
+  Rigidbody2D *pelvis = nullptr, *chest = nullptr, *head = nullptr, *arm1 = nullptr, *hand1 = nullptr,
+              *arm2 = nullptr, *hand2 = nullptr, *thigh1 = nullptr, *shin1 = nullptr, *thigh2 = nullptr,
+              *shin2 = nullptr;
+  HingeJoint2D *corp = nullptr, *hip1 = nullptr, *hip2 = nullptr;
+  Equilibre *eqChest = nullptr, *eqPelvis = nullptr;
+  PlayerDirection* player = nullptr;
+  Jambe *leg1 = nullptr, *leg2 = nullptr;
+  Pied *foot1 = nullptr, *foot2 = nullptr;
+  GameObject* shield = nullptr;
+  GameObject* bar = nullptr;
+  SpriteRenderer* barSprite = nullptr;
+  CharHP* hp = nullptr;
+};
+
+// Joint heights, feet on y = 0.
+struct FighterHeights {
+  float foot, knee, hip, waist, neck, shoulder, elbow, wrist, headY;
+};
+FighterHeights Heights() {
   const auto& k = kFighter;
-  // A fighter's own parts must not collide: whoever builds fighters gets the matrix with them.
-  ApplyFighterLayerMatrix();
-  GameObject* fighter = scene.CreateGameObject(kFighterPrefab);
-  Transform* root = fighter->transform();
-  auto* sprites = fighter->AddComponent<FighterSprites>();
-  sprites->body.assign(FighterSprite::kCount, nullptr);
-  sprites->outline.assign(kOutlineCount, nullptr);
-  Builder b{scene, root, sprites};
+  FighterHeights h{};
+  h.foot = k.legWidth * 0.5f;
+  h.knee = h.foot + k.shinBone;
+  h.hip = h.knee + k.thighBone;
+  h.waist = h.hip + k.pelvisBone;
+  h.neck = h.waist + k.chestBone;
+  h.shoulder = h.neck - k.shoulderDrop;
+  h.elbow = h.shoulder - k.upperArmBone;
+  h.wrist = h.elbow - k.handBone;
+  h.headY = h.neck + k.neckGap + k.headRadius;
+  return h;
+}
 
-  // Heights of the joints, feet on y = 0.
-  const float foot = k.legWidth * 0.5f;
-  const float knee = foot + k.shinBone;
-  const float hip = knee + k.thighBone;
-  const float waist = hip + k.pelvisBone;
-  const float neck = waist + k.chestBone;
-  const float shoulder = neck - k.shoulderDrop;
-  const float elbow = shoulder - k.upperArmBone;
-  const float wrist = elbow - k.handBone;
-  const float headY = neck + k.neckGap + k.headRadius;
-
+// The eleven parts with their pictures and friction, the hip cap and the shoulder outline.
+void BuildParts(FighterBuild& f, const FighterHeights& h) {
+  const auto& k = kFighter;
+  Builder b{f.scene, f.root, f.sprites};
   using namespace FighterSprite;
-  Rigidbody2D* pelvis = b.Part({"Pelvis", Tags::kLimb, {0, (hip + waist) / 2}, k.torsoWidth, k.pelvisBone,
-                                k.pelvisMass, kPelvis, 1});
-  Rigidbody2D* chest = b.Part({"Chest", Tags::kLimb, {0, (waist + neck) / 2}, k.torsoWidth, k.chestBone,
-                               k.chestMass, kChest, 0});
-  Rigidbody2D* head = b.Part({"Head", Tags::kHead, {0, headY}, k.headRadius * 2, 0, k.headMass, kHead, 11});
-  Rigidbody2D* arm1 = b.Part({"Arm1", Tags::kLimb, {0, (shoulder + elbow) / 2}, k.armWidth, k.upperArmBone,
-                              k.upperArmMass, kArm1, 6});
-  Rigidbody2D* hand1 = b.Part({"Hand1", Tags::kSmallLimb, {0, (elbow + wrist) / 2}, k.armWidth, k.handBone,
-                               k.handMass, kHand1, 7});
-  Rigidbody2D* arm2 = b.Part({"Arm2", Tags::kLimb, {0, (shoulder + elbow) / 2}, k.armWidth, k.upperArmBone,
-                              k.upperArmMass, kArm2, 8});
-  Rigidbody2D* hand2 = b.Part({"Hand2", Tags::kSmallLimb, {0, (elbow + wrist) / 2}, k.armWidth, k.handBone,
-                               k.handMass, kHand2, 9});
-  Rigidbody2D* thigh1 = b.Part({"Thigh1", Tags::kLimb, {0, (knee + hip) / 2}, k.legWidth, k.thighBone,
-                                k.thighMass, kThigh1, 2});
-  Rigidbody2D* shin1 = b.Part({"Shin1", Tags::kSmallLimb, {0, (foot + knee) / 2}, k.legWidth, k.shinBone,
-                               k.shinMass, kShin1, 3});
-  Rigidbody2D* thigh2 = b.Part({"Thigh2", Tags::kLimb, {0, (knee + hip) / 2}, k.legWidth, k.thighBone,
-                                k.thighMass, kThigh2, 4});
-  Rigidbody2D* shin2 = b.Part({"Shin2", Tags::kSmallLimb, {0, (foot + knee) / 2}, k.legWidth, k.shinBone,
-                               k.shinMass, kShin2, 5});
-  for (Rigidbody2D* r : {pelvis, chest, head, arm1, hand1, arm2, hand2, thigh1, thigh2})
+  f.pelvis = b.Part({"Pelvis", Tags::kLimb, {0, (h.hip + h.waist) / 2}, k.torsoWidth, k.pelvisBone, k.pelvisMass,
+                     kPelvis, 1});
+  f.chest = b.Part({"Chest", Tags::kLimb, {0, (h.waist + h.neck) / 2}, k.torsoWidth, k.chestBone, k.chestMass,
+                    kChest, 0});
+  f.head = b.Part({"Head", Tags::kHead, {0, h.headY}, k.headRadius * 2, 0, k.headMass, kHead, 11});
+  f.arm1 = b.Part({"Arm1", Tags::kLimb, {0, (h.shoulder + h.elbow) / 2}, k.armWidth, k.upperArmBone,
+                   k.upperArmMass, kArm1, 6});
+  f.hand1 = b.Part({"Hand1", Tags::kSmallLimb, {0, (h.elbow + h.wrist) / 2}, k.armWidth, k.handBone, k.handMass,
+                    kHand1, 7});
+  f.arm2 = b.Part({"Arm2", Tags::kLimb, {0, (h.shoulder + h.elbow) / 2}, k.armWidth, k.upperArmBone,
+                   k.upperArmMass, kArm2, 8});
+  f.hand2 = b.Part({"Hand2", Tags::kSmallLimb, {0, (h.elbow + h.wrist) / 2}, k.armWidth, k.handBone, k.handMass,
+                    kHand2, 9});
+  f.thigh1 = b.Part({"Thigh1", Tags::kLimb, {0, (h.knee + h.hip) / 2}, k.legWidth, k.thighBone, k.thighMass,
+                     kThigh1, 2});
+  f.shin1 = b.Part({"Shin1", Tags::kSmallLimb, {0, (h.foot + h.knee) / 2}, k.legWidth, k.shinBone, k.shinMass,
+                    kShin1, 3});
+  f.thigh2 = b.Part({"Thigh2", Tags::kLimb, {0, (h.knee + h.hip) / 2}, k.legWidth, k.thighBone, k.thighMass,
+                     kThigh2, 4});
+  f.shin2 = b.Part({"Shin2", Tags::kSmallLimb, {0, (h.foot + h.knee) / 2}, k.legWidth, k.shinBone, k.shinMass,
+                    kShin2, 5});
+  for (Rigidbody2D* r : {f.pelvis, f.chest, f.head, f.arm1, f.hand1, f.arm2, f.hand2, f.thigh1, f.thigh2})
     for (Collider2D* c : r->gameObject()->GetComponents<Collider2D>()) c->SetFriction(k.bodyFriction);
-  for (Rigidbody2D* r : {shin1, shin2})
+  for (Rigidbody2D* r : {f.shin1, f.shin2})
     for (Collider2D* c : r->gameObject()->GetComponents<Collider2D>()) c->SetFriction(k.footFriction);
 
   // The hip cap joins the thighs on the pelvis; the shoulder outline rounds the first arm.
-  {
-    GameObject* cap = scene.CreateGameObject("HipCap", pelvis->transform());
-    cap->transform()->SetLocalPosition(Vec3{0, hip - (hip + waist) / 2, 0});
-    auto* sr = cap->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite::Circle(k.hipCapDiameter);
-    sr->color = kFighter.bodyColor;
-    sr->sortingOrder = k.bodyOrder + 1;
-    sprites->body[kHip] = sr;
-    b.Outline(arm1->transform(), Sprite::Circle(k.armWidth + k.shoulderCap * k.outline), 10,
-              {0, k.upperArmBone * 0.5f});
-  }
+  GameObject* cap = f.scene.CreateGameObject("HipCap", f.pelvis->transform());
+  cap->transform()->SetLocalPosition(Vec3{0, h.hip - (h.hip + h.waist) / 2, 0});
+  auto* sr = cap->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::Circle(k.hipCapDiameter);
+  sr->color = kFighter.bodyColor;
+  sr->sortingOrder = k.bodyOrder + 1;
+  f.sprites->body[kHip] = sr;
+  b.Outline(f.arm1->transform(), Sprite::Circle(k.armWidth + k.shoulderCap * k.outline), 10,
+            {0, k.upperArmBone * 0.5f});
+}
 
+void JoinParts(FighterBuild& f, const FighterHeights& h) {
+  const auto& k = kFighter;
   const auto& pd = kPlayerDirection;
-  HingeJoint2D* corp = Hinge(chest, pelvis, {0, waist}, true, -pd.torsoLimitStanding, pd.torsoLimitStanding);
-  Hinge(head, chest, {0, neck}, true, -k.neckLimit, k.neckLimit);
-  Hinge(arm1, chest, {0, shoulder}, false, 0, 0);
-  Hinge(arm2, chest, {0, shoulder}, false, 0, 0);
-  Hinge(hand1, arm1, {0, elbow}, true, k.elbowMin, k.elbowMax);
-  Hinge(hand2, arm2, {0, elbow}, true, k.elbowMin, k.elbowMax);
-  HingeJoint2D* hip1 = Hinge(thigh1, pelvis, {0, hip}, true, -pd.hipLimitStanding, pd.hipLimitStanding);
-  HingeJoint2D* hip2 = Hinge(thigh2, pelvis, {0, hip}, true, -pd.hipLimitStanding, pd.hipLimitStanding);
+  f.corp = Hinge(f.chest, f.pelvis, {0, h.waist}, true, -pd.torsoLimitStanding, pd.torsoLimitStanding);
+  Hinge(f.head, f.chest, {0, h.neck}, true, -k.neckLimit, k.neckLimit);
+  Hinge(f.arm1, f.chest, {0, h.shoulder}, false, 0, 0);
+  Hinge(f.arm2, f.chest, {0, h.shoulder}, false, 0, 0);
+  Hinge(f.hand1, f.arm1, {0, h.elbow}, true, k.elbowMin, k.elbowMax);
+  Hinge(f.hand2, f.arm2, {0, h.elbow}, true, k.elbowMin, k.elbowMax);
+  f.hip1 = Hinge(f.thigh1, f.pelvis, {0, h.hip}, true, -pd.hipLimitStanding, pd.hipLimitStanding);
+  f.hip2 = Hinge(f.thigh2, f.pelvis, {0, h.hip}, true, -pd.hipLimitStanding, pd.hipLimitStanding);
   const auto& kj = kJambe;
-  Hinge(shin1, thigh1, {0, knee}, true, -kj.kneeRest, 0);
-  Hinge(shin2, thigh2, {0, knee}, true, 0, kj.kneeRest);
+  Hinge(f.shin1, f.thigh1, {0, h.knee}, true, -kj.kneeRest, 0);
+  Hinge(f.shin2, f.thigh2, {0, h.knee}, true, 0, kj.kneeRest);
+}
 
-  // Balance on both torso parts.
-  auto* eqChest = chest->gameObject()->AddComponent<Equilibre>();
-  auto* eqPelvis = pelvis->gameObject()->AddComponent<Equilibre>();
-  for (Equilibre* e : {eqChest, eqPelvis}) e->revSpeed = k.balanceRevSpeed;
+// Balance, the fighter's record, legs, feet, rescue and recall, and the two controls.
+void AddMoves(FighterBuild& f) {
+  const auto& k = kFighter;
+  f.eqChest = f.chest->gameObject()->AddComponent<Equilibre>();
+  f.eqPelvis = f.pelvis->gameObject()->AddComponent<Equilibre>();
+  for (Equilibre* e : {f.eqChest, f.eqPelvis}) e->revSpeed = k.balanceRevSpeed;
 
-  auto* player = fighter->AddComponent<PlayerDirection>();
+  PlayerDirection* player = f.player = f.fighter->AddComponent<PlayerDirection>();
 
   // Legs in opposite phases.
-  auto* leg1 = thigh1->gameObject()->AddComponent<Jambe>();
-  auto* leg2 = thigh2->gameObject()->AddComponent<Jambe>();
-  leg1->jambe2 = thigh2->gameObject();
-  leg2->jambe2 = thigh1->gameObject();
-  leg1->pied = shin1->gameObject();
-  leg2->pied = shin2->gameObject();
-  leg1->state = 1;
-  leg2->state = 2;
-  for (Jambe* l : {leg1, leg2}) {
+  f.leg1 = f.thigh1->gameObject()->AddComponent<Jambe>();
+  f.leg2 = f.thigh2->gameObject()->AddComponent<Jambe>();
+  f.leg1->jambe2 = f.thigh2->gameObject();
+  f.leg2->jambe2 = f.thigh1->gameObject();
+  f.leg1->pied = f.shin1->gameObject();
+  f.leg2->pied = f.shin2->gameObject();
+  f.leg1->state = 1;
+  f.leg2->state = 2;
+  for (Jambe* l : {f.leg1, f.leg2}) {
     l->BrasMove = player;
     l->revSpeed = k.legRevSpeed;
   }
-  leg1->rb = thigh1;
-  leg2->rb = thigh2;
+  f.leg1->rb = f.thigh1;
+  f.leg2->rb = f.thigh2;
 
-  auto* foot1 = shin1->gameObject()->AddComponent<Pied>();
-  auto* foot2 = shin2->gameObject()->AddComponent<Pied>();
-  for (Pied* f : {foot1, foot2}) {
-    f->rg = pelvis;
-    f->puissanceJump = k.puissanceJump;
-    f->DirectionJoueur = player;
+  f.foot1 = f.shin1->gameObject()->AddComponent<Pied>();
+  f.foot2 = f.shin2->gameObject()->AddComponent<Pied>();
+  for (Pied* p : {f.foot1, f.foot2}) {
+    p->rg = f.pelvis;
+    p->puissanceJump = k.puissanceJump;
+    p->DirectionJoueur = player;
   }
 
-  for (Rigidbody2D* r : {chest, head}) {
+  for (Rigidbody2D* r : {f.chest, f.head}) {
     auto* s = r->gameObject()->AddComponent<securl>();
-    s->player = fighter;
+    s->player = f.fighter;
     s->playdir = player;
   }
-  auto* regroup = chest->gameObject()->AddComponent<Regroup>();
-  regroup->corps = chest;
-  regroup->dirAttir = root;  // back towards where it was placed, unless the scene names a point
+  auto* regroup = f.chest->gameObject()->AddComponent<Regroup>();
+  regroup->corps = f.chest;
+  regroup->dirAttir = f.root;  // back towards where it was placed, unless the scene names a point
 
   player->speed = k.speed;
-  player->rb = hand1;
-  player->RelativeCorpsPoint = chest;
-  player->pieds = {foot1, foot2};
-  player->jambes = {leg1, leg2};
-  player->corps = {eqChest, eqPelvis};
-  player->tete = head;
-  player->corpsR = chest;
-  player->PiedsR = {shin1, shin2};
-  player->mainsR = {hand1, hand2};
-  player->BrasR = {arm1, arm2};
-  player->JambesR = {thigh1, thigh2};
-  player->rb2 = chest;
-  player->corp = corp;
-  player->jambesJ1 = hip1;
-  player->jambesJ2 = hip2;
-  player->AvanceCorps = pelvis;
-  fighter->AddComponent<Human>();
-  auto* person = fighter->AddComponent<humCont>();
+  player->rb = f.hand1;
+  player->RelativeCorpsPoint = f.chest;
+  player->pieds = {f.foot1, f.foot2};
+  player->jambes = {f.leg1, f.leg2};
+  player->corps = {f.eqChest, f.eqPelvis};
+  player->tete = f.head;
+  player->corpsR = f.chest;
+  player->PiedsR = {f.shin1, f.shin2};
+  player->mainsR = {f.hand1, f.hand2};
+  player->BrasR = {f.arm1, f.arm2};
+  player->JambesR = {f.thigh1, f.thigh2};
+  player->rb2 = f.chest;
+  player->corp = f.corp;
+  player->jambesJ1 = f.hip1;
+  player->jambesJ2 = f.hip2;
+  player->AvanceCorps = f.pelvis;
+  f.fighter->AddComponent<Human>();
+  auto* person = f.fighter->AddComponent<humCont>();
   person->playDir = player;
   person->SetEnabled(false);  // the fighter set-up enables the person or the bot control
-  auto* bot = fighter->AddComponent<BotAi>();
+  auto* bot = f.fighter->AddComponent<BotAi>();
   bot->playDirOwn = player;
   bot->SetEnabled(false);
+}
 
-  // Energy-shield bubble: a unit circle scaled up, left where it rose.
-  GameObject* shield = scene.CreateGameObject("Shield", root);
+// Energy-shield bubble: a unit circle scaled up, left where it rose.
+void BuildShield(FighterBuild& f) {
+  const auto& k = kFighter;
+  GameObject* shield = f.shield = f.scene.CreateGameObject("Shield", f.root);
   shield->SetLayer(Layers::kWeapon[0]);
   shield->transform()->SetLocalScale(Vec3{k.shieldBaseScale, k.shieldBaseScale, k.shieldBaseScale});
   shield->AddComponent<CircleCollider2D>()->SetRadius(0.5f);  // a unit bubble
-  {
-    auto* sr = shield->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite::Circle(1);
-    sr->color = k.shieldColor;
-    sr->sortingOrder = k.bodyOrder + 5;
-  }
+  auto* sr = shield->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::Circle(1);
+  sr->color = k.shieldColor;
+  sr->sortingOrder = k.bodyOrder + 5;
   auto* des = shield->AddComponent<DestroyInTime>();
   des->timeToDesactive = k.shieldLife;
   auto* bubble = shield->AddComponent<BouclierAbility>();
   bubble->growFactor = k.shieldGrow;
   bubble->sizeMax = k.shieldSizeMax;
   shield->SetActive(false);
+}
 
-  // The weapon hits' burst, shared by all the fighter's hit detectors. Its push is written for
-  // team 0, aimed at every other team: the detectors re-team it.
-  {
-    GameObject* burst = scene.CreateGameObject("ImpactBurst", root);
-    auto* sparks = burst->AddComponent<ParticleSystem>();
-    sparks->loop = false;
-    sparks->rateOverTime = 0;
-    sparks->burstCount = k.burstSparks;
-    sparks->startLifetime = k.burstSparkLife;
-    sparks->startSpeed = k.burstSparkSpeed;
-    sparks->startSize = k.burstSparkSize;
-    sparks->duration = k.burstSparkLife;
-    burst->AddComponent<DestroyInTime>()->timeToDesactive = k.burstLife;
-    GameObject* push = scene.CreateGameObject("Push", burst->transform());
-    push->SetLayer(Layers::kWeapon[0]);
-    auto* area = push->AddComponent<CircleCollider2D>();
-    area->SetRadius(k.burstPushRadius);
-    area->SetTrigger(true);
-    auto* effector = push->AddComponent<PointEffector2D>();
-    effector->SetForceMagnitude(k.burstPushForce);
-    effector->SetColliderMask(Layers::OtherSidesMask());
-    burst->SetActive(false);
-    player->ImpactDedic = burst;
-  }
+// The weapon hits' burst, shared by all the fighter's hit detectors. Its push is written for
+// team 0, aimed at every other team: the detectors re-team it.
+void BuildImpactBurst(FighterBuild& f) {
+  const auto& k = kFighter;
+  GameObject* burst = f.scene.CreateGameObject("ImpactBurst", f.root);
+  auto* sparks = burst->AddComponent<ParticleSystem>();
+  sparks->loop = false;
+  sparks->rateOverTime = 0;
+  sparks->burstCount = k.burstSparks;
+  sparks->startLifetime = k.burstSparkLife;
+  sparks->startSpeed = k.burstSparkSpeed;
+  sparks->startSize = k.burstSparkSize;
+  sparks->duration = k.burstSparkLife;
+  burst->AddComponent<DestroyInTime>()->timeToDesactive = k.burstLife;
+  GameObject* push = f.scene.CreateGameObject("Push", burst->transform());
+  push->SetLayer(Layers::kWeapon[0]);
+  auto* area = push->AddComponent<CircleCollider2D>();
+  area->SetRadius(k.burstPushRadius);
+  area->SetTrigger(true);
+  auto* effector = push->AddComponent<PointEffector2D>();
+  effector->SetForceMagnitude(k.burstPushForce);
+  effector->SetColliderMask(Layers::OtherSidesMask());
+  burst->SetActive(false);
+  f.player->ImpactDedic = burst;
+}
 
-  // Charge bar under the fighter.
-  GameObject* bar = scene.CreateGameObject("SkillBar", pelvis->transform());
-  bar->transform()->SetLocalPosition(Vec3{0, -k.barDrop, 0});
-  bar->transform()->SetLocalScale(Vec3{0, kPlayerAbility.barHeight, 1});
-  auto* barSprite = bar->AddComponent<SpriteRenderer>();
-  barSprite->sprite = Sprite::Box(k.barLength, k.barThickness);
-  barSprite->color = Color{1, 1, 1, 0};  // shown by the charge
-  barSprite->sortingOrder = k.bodyOrder + 2;
+// Charge bar under the fighter.
+void BuildSkillBar(FighterBuild& f) {
+  const auto& k = kFighter;
+  f.bar = f.scene.CreateGameObject("SkillBar", f.pelvis->transform());
+  f.bar->transform()->SetLocalPosition(Vec3{0, -k.barDrop, 0});
+  f.bar->transform()->SetLocalScale(Vec3{0, kPlayerAbility.barHeight, 1});
+  f.barSprite = f.bar->AddComponent<SpriteRenderer>();
+  f.barSprite->sprite = Sprite::Box(k.barLength, k.barThickness);
+  f.barSprite->color = Color{1, 1, 1, 0};  // shown by the charge
+  f.barSprite->sortingOrder = k.bodyOrder + 2;
+}
 
-  // Health, its bar and the status effects.
-  auto* hp = fighter->AddComponent<CharHP>();
-  player->CharData = hp;
-  hp->playerData = player;
-  hp->corps = chest;
-  hp->allRb = {pelvis, chest, head, arm1, hand1, arm2, hand2, thigh1, shin1, thigh2, shin2};
-  hp->bout = shield;
-  {
-    GameObject* holder = scene.CreateGameObject("HealthBar", chest->transform());
-    holder->transform()->SetLocalPosition(Vec3{0, k.healthBarRise, 0});
-    holder->transform()->SetLocalScale(Vec3{k.healthBarScale, k.healthBarScale, 1});
-    auto* back = holder->AddComponent<SpriteRenderer>();
-    back->sprite = Sprite::Box(k.healthStripWidth + k.healthBackMargin, k.healthStripHeight + k.healthBackMargin);
-    back->color = k.healthBackColor;
-    back->sortingOrder = k.bodyOrder + 3;
-    GameObject* stripGo = scene.CreateGameObject("Strip", holder->transform());
-    auto* strip = stripGo->AddComponent<SpriteRenderer>();
-    strip->sprite = Sprite::Box(k.healthStripWidth, k.healthStripHeight);
-    strip->color = k.healthColor;
-    strip->sortingOrder = k.bodyOrder + 4;
-    auto* bar = stripGo->AddComponent<barre>();
-    bar->hp = hp;
-    bar->bar = {strip, back};
-    hp->barreHp = bar;
-  }
-  auto* spin = fighter->AddComponent<TournateState>();
-  spin->Corps1 = chest;
-  spin->Corps2 = pelvis;
-  spin->Equil1 = eqChest;
-  spin->Equil2 = eqPelvis;
+// Health, its bar and the status effects.
+void AddHealth(FighterBuild& f) {
+  const auto& k = kFighter;
+  CharHP* hp = f.hp = f.fighter->AddComponent<CharHP>();
+  f.player->CharData = hp;
+  hp->playerData = f.player;
+  hp->corps = f.chest;
+  hp->allRb = {f.pelvis, f.chest, f.head, f.arm1, f.hand1, f.arm2, f.hand2, f.thigh1, f.shin1, f.thigh2, f.shin2};
+  hp->bout = f.shield;
+  GameObject* holder = f.scene.CreateGameObject("HealthBar", f.chest->transform());
+  holder->transform()->SetLocalPosition(Vec3{0, k.healthBarRise, 0});
+  holder->transform()->SetLocalScale(Vec3{k.healthBarScale, k.healthBarScale, 1});
+  auto* back = holder->AddComponent<SpriteRenderer>();
+  back->sprite = Sprite::Box(k.healthStripWidth + k.healthBackMargin, k.healthStripHeight + k.healthBackMargin);
+  back->color = k.healthBackColor;
+  back->sortingOrder = k.bodyOrder + 3;
+  GameObject* stripGo = f.scene.CreateGameObject("Strip", holder->transform());
+  auto* strip = stripGo->AddComponent<SpriteRenderer>();
+  strip->sprite = Sprite::Box(k.healthStripWidth, k.healthStripHeight);
+  strip->color = k.healthColor;
+  strip->sortingOrder = k.bodyOrder + 4;
+  auto* healthBar = stripGo->AddComponent<barre>();
+  healthBar->hp = hp;
+  healthBar->bar = {strip, back};
+  hp->barreHp = healthBar;
+
+  auto* spin = f.fighter->AddComponent<TournateState>();
+  spin->Corps1 = f.chest;
+  spin->Corps2 = f.pelvis;
+  spin->Equil1 = f.eqChest;
+  spin->Equil2 = f.eqPelvis;
   hp->stunTurn = spin;
-  auto* freeze = fighter->AddComponent<congelation>();
+  auto* freeze = f.fighter->AddComponent<congelation>();
   freeze->charData = hp;
   hp->congel = freeze;
   for (Rigidbody2D* r : hp->allRb) {
     auto* guard = r->gameObject()->AddComponent<TraverseCol>();
-    guard->equil1 = eqChest;
-    guard->equil2 = eqPelvis;
+    guard->equil1 = f.eqChest;
+    guard->equil2 = f.eqPelvis;
   }
+}
 
-  auto* jump = fighter->AddComponent<PlayerAbility>();
-  jump->playDir = player;
-  jump->skillBar = bar->transform();
-  jump->skillInt = barSprite;
-  jump->Shield = shield;
+// Jump and energy shield; then what a stun and the death switch off: the fighter's own moves.
+void AddJump(FighterBuild& f) {
+  auto* jump = f.fighter->AddComponent<PlayerAbility>();
+  jump->playDir = f.player;
+  jump->skillBar = f.bar->transform();
+  jump->skillInt = f.barSprite;
+  jump->Shield = f.shield;
   jump->PowerJump = ClipLibrary::Get("jump");
   jump->PowerBlock = ClipLibrary::Get("whoosh");
-  // What a stun and the death switch off: the fighter's own moves.
-  hp->scriptRemove = {player, jump, eqChest, eqPelvis, leg1, leg2, foot1, foot2};
+  f.hp->scriptRemove = {f.player, jump, f.eqChest, f.eqPelvis, f.leg1, f.leg2, f.foot1, f.foot2};
+}
+
+}  // namespace
+
+GameObject* BuildFighter(Scene& scene) {
+  // A fighter's own parts must not collide: whoever builds fighters gets the matrix with them.
+  ApplyFighterLayerMatrix();
+  GameObject* fighter = scene.CreateGameObject(kFighterPrefab);
+  auto* sprites = fighter->AddComponent<FighterSprites>();
+  sprites->body.assign(FighterSprite::kCount, nullptr);
+  sprites->outline.assign(kOutlineCount, nullptr);
+  FighterBuild f{scene, fighter, fighter->transform(), sprites};
+  const FighterHeights h = Heights();
+  BuildParts(f, h);
+  JoinParts(f, h);
+  AddMoves(f);
+  BuildShield(f);
+  BuildImpactBurst(f);
+  BuildSkillBar(f);
+  AddHealth(f);
+  AddJump(f);
   return fighter;
 }
 
