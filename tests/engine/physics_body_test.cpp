@@ -333,3 +333,35 @@ TEST_F(PhysicsTest, FreezePositionYHoldsHeightOnly) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, BulletFlagStopsAFastShotAtAThinMovingPlate) {
+  // A shot covering 1.8 units a step against a plate 0.1 thick: only the bullet flag's
+  // continuous pass sees the plate; set before or after the body exists.
+  struct Case {
+    bool bullet, setAfterAwake, hits;
+  } cases[] = {{false, false, false}, {true, false, true}, {true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bullet " << c.bullet << " after " << c.setAfterAwake);
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    GameObject* plate = Crate({3, 0}, {0.1f, 2});
+    plate->GetComponent<Rigidbody2D>()->SetMass(100);
+    plate->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    GameObject* shot = Object("Shot", {0, 0});
+    auto* rb = shot->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    if (!c.setAfterAwake) rb->SetBullet(c.bullet);
+    shot->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
+    if (c.setAfterAwake) rb->SetBullet(c.bullet);
+    EXPECT_EQ(rb->isBullet(), c.bullet);
+    auto* probe = shot->AddComponent<ContactProbe>();
+    rb->SetVelocity({90, 0});
+    Step(5);
+    EXPECT_EQ(probe->enter > 0, c.hits);
+    EXPECT_EQ(rb->position().x < 3, c.hits);
+  }
+}
+
+}  // namespace physics_test

@@ -51,6 +51,7 @@ void Rigidbody2D::EnsureBody() {
   bd.angularDamping = angularDrag_;
   bd.gravityScale = gravityScale_;
   bd.fixedRotation = freezeRotation();
+  bd.bullet = bullet_;
   bd.enabled = WantsEnabled();
   bd.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = w.world().CreateBody(&bd);
@@ -161,6 +162,10 @@ void Rigidbody2D::SetAngularDrag(float d) {
   if (!Check(d, "angular drag")) return;
   angularDrag_ = std::max(0.f, d);
   if (body_ && !movedThisStep_) body_->SetAngularDamping(angularDrag_);
+}
+void Rigidbody2D::SetBullet(bool b) {
+  bullet_ = b;
+  if (body_) body_->SetBullet(b);
 }
 void Rigidbody2D::SetGravityScale(float g) {
   if (!Check(g, "gravity scale")) return;

@@ -47,6 +47,10 @@ class Rigidbody2D : public Component {
   void SetAngularDrag(float d);
   float gravityScale() const { return gravityScale_; }
   void SetGravityScale(float g);
+  /// Continuous collision against moving bodies too (Box2D's bullet flag), so a fast shot
+  /// cannot step through a thin limb. Costs a time-of-impact pass per step; shots only.
+  bool isBullet() const { return bullet_; }
+  void SetBullet(bool b);
 
   /// Units per second. Box2D caps travel at 2 units per step (100 u/s at 0.02 s); a faster
   /// velocity is logged once and capped.
@@ -140,6 +144,7 @@ class Rigidbody2D : public Component {
   int depth_ = 0;
   bool simulated_ = true;
   bool autoMass_ = false;
+  bool bullet_ = false;
   bool hasMove_ = false;
   bool hasMoveRot_ = false;
   bool movedThisStep_ = false;
