@@ -37,8 +37,8 @@ void AxeExplosion::activated(int timeAb, PlayerDirection* playdirPl, int numAbil
     gameObject()->SetLayer(up);
     onAbilityLayer_ = true;
   }
-  if (Rigidbody2D* body = playDir ? playDir->AvanceCorps : nullptr) {
-    body_ = body;
+  body_ = playDir ? playDir->AvanceCorps : nullptr;
+  if (Rigidbody2D* body = body_.get()) {
     // Already held by something else: then the end must leave it held.
     frozeRotation_ = !body->freezeRotation();
     if (frozeRotation_) body->SetFreezeRotation(true);
@@ -54,7 +54,6 @@ void AxeExplosion::EndMove() {
   if (frozeRotation_)
     if (Rigidbody2D* body = body_.get()) body->SetFreezeRotation(false);
   frozeRotation_ = false;
-  body_.reset();
 }
 
 void AxeExplosion::FixedUpdate() {
@@ -62,12 +61,13 @@ void AxeExplosion::FixedUpdate() {
   const int t = time;
   const auto T = static_cast<int>(TotalTime);
   if (time <= 0) {
-    SetEnabled(false);  // OnDisable ends the move
     EndMove();
+    SetEnabled(false);
   }
-  Rigidbody2D* body = playDir ? playDir->AvanceCorps : nullptr;
+  Rigidbody2D* body = body_.get();
   const float h = Time::fixedDeltaTime();
-  const float dx = playDir ? playDir->direction.x : 0.f;
+  const PlayerDirection* holder = playDir.get();
+  const float dx = holder ? holder->direction.x : 0.f;
   const auto& k = kAxeMove;
   if (t > T - k.riseSteps) {
     if (body) body->AddForce(Vec2{dx * k.riseSide * h, k.riseUp * h}, ForceMode2D::Impulse);

@@ -32,7 +32,7 @@ class AxeExplosion : public ABILITY_CLASS {
   AxeCont* Axe = nullptr;
   Rigidbody2D* rbAxe = nullptr;
   Vec2 PowerHit{};
-  PlayerDirection* playDir = nullptr;
+  Ref<PlayerDirection> playDir;
   int time = 0;
   float TotalTime = 0;
   AudioSource* source = nullptr;
@@ -56,7 +56,7 @@ class AxeExplosion : public ABILITY_CLASS {
  private:
   /// Puts back what the move changed, and only that; harmless when no move runs.
   void EndMove();
-  Ref<Rigidbody2D> body_;   // the holder's main body while the move holds its rotation
+  Ref<Rigidbody2D> body_;  // the holder's main body, for the move's pushes
   bool frozeRotation_ = false;
   bool onAbilityLayer_ = false;
 };

@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/fighter/PlayerDirection.h"
+#include "match/flow/StickmanManag.h"
+#include "match/health/CharHP.h"
 #include "support/FighterFixture.h"
 #include "support/WeaponDuel.h"
 #include "weapons/axe/AxeCol.h"
@@ -183,6 +185,25 @@ TEST(AxeSlam, HeadBurstsOnceAndOnlyLateInTheMove) {
   d.Step(60);
   head->OnTriggerEnter2D(ground);
   EXPECT_FALSE(blast->activeSelf());
+}
+
+TEST(AxeSlam, BlastHurtsTheOtherSideAndCountsForTheHolder) {
+  WeaponDuel d({.prefabs = {"Axe", ""}, .teams = {1, 2}, .spacing = 6.f});
+  auto* referee = d.world.engine().scene().CreateGameObject("Referee")->AddComponent<StickmanManag>();
+  referee->SetEnabled(false);  // only its tally is wanted
+  auto* axe = d.weaponAs<AxeCont>(0);
+  auto* slam = axe->GetComponent<AxeExplosion>();
+  axe->head->GetComponent<Collider2D>()->SetEnabled(false);
+  d.Step(100);
+  slam->activated(100, d.pd(0), 0, d.team[0]);
+  d.Step(40);
+  // The opponent's head right where the blast bursts.
+  d.pd(1)->tete->SetPosition(Vec2(axe->head->transform()->position()));
+  slam->HeadStrike(axe->head->transform());
+  d.Step(2);
+  EXPECT_LT(d.hp[1]->Hp, 1.f);
+  EXPECT_EQ(d.hp[0]->Hp, 1.f);
+  EXPECT_GT(referee->stats[d.pd(0)].damageDealt, 0.f);
 }
 
 TEST(AxeSlam, FiredByTheCycleTheHolderLeapsAlongTheStick) {

@@ -8,6 +8,8 @@
 #include "match/common/StoredNumbers.h"
 #include "match/effects/DestroyInTime.h"
 #include "match/fighter/PlayerDirection.h"
+#include "match/flow/StickmanManag.h"
+#include "match/health/CharHP.h"
 #include "support/WeaponDuel.h"
 #include "weapons/katana/KatanaCont.h"
 #include "weapons/katana/KatanaSlash.h"
@@ -118,6 +120,22 @@ TEST(KatanaCycle, FireIsBoundShownOnEachFiringAndGoesOut) {
       d.Step(k->TimeAbilityActiveMax);
     }
   }
+}
+
+TEST(KatanaCycle, FireHurtsTheOtherSideAndCountsForTheHolder) {
+  WeaponDuel d({.prefabs = {"Katana", ""}, .teams = {2, 0}, .spacing = 6.f});
+  auto* referee = d.world.engine().scene().CreateGameObject("Referee")->AddComponent<StickmanManag>();
+  referee->SetEnabled(false);  // only its tally is wanted
+  auto* k = d.weaponAs<KatanaCont>(0);
+  GameObject* fire = k->fire->gameObject();
+  d.Step(100);
+  fire->SetActive(true);
+  // The opponent's head put in the flames.
+  d.pd(1)->tete->SetPosition(Vec2(fire->transform()->position()));
+  d.Step(2);
+  EXPECT_LT(d.hp[1]->Hp, 1.f);
+  EXPECT_EQ(d.hp[0]->Hp, 1.f);
+  EXPECT_GT(referee->stats[d.pd(0)].damageDealt, 0.f);
 }
 
 TEST(KatanaSlash, DrivesTheBladeAlongTheAimWithAStreak) {
