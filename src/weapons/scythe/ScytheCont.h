@@ -1,7 +1,7 @@
 #pragma once
 // The scythe: a one-hand blade that the stick does not push (it swings with the arm alone),
 // mirrored to the side of the aim; one power, chosen in the template.
-#include "match/StandardWeaponCont.h"
+#include "match/combat/StandardWeaponCont.h"
 
 namespace game {
 

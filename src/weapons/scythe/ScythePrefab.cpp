@@ -8,8 +8,9 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/CollisionWeapon.h"
-#include "scenes/EffectPrefabs.h"
+#include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
+#include "match/effects/EffectPrefabs.h"
 #include "weapons/scythe/ScytheCont.h"
 #include "weapons/scythe/ScytheReap.h"
 
@@ -48,23 +49,6 @@ const WeaponDataRef kScytheData =
 const ParticleConteneurRef kScytheEffects =
     std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kSwingShot}});
 
-GameObject* Child(Scene& s, Transform* parent, const char* name, Vec2 pos, float eulerZ = 0) {
-  GameObject* go = s.CreateGameObject(name, parent);
-  go->tag = Tags::kWeapon;
-  go->SetLayer(Layers::kWeapon[0]);
-  go->transform()->SetLocalPosition(Vec3{pos.x, pos.y, 0});
-  go->transform()->SetLocalEulerZ(eulerZ);
-  return go;
-}
-
-SpriteRenderer* Look(GameObject* go, Sprite shape, Color c, int order) {
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = std::move(shape);
-  sr->color = c;
-  sr->sortingOrder = order;
-  return sr;
-}
-
 // The blade in its own frame, turned a quarter so that its y axis runs along the weapon's -x:
 // a flip of y mirrors it across the handle. Heel at -y, tip at +y, edge towards -x (the hand).
 std::vector<Vec2> BladeOutline() {
@@ -75,13 +59,8 @@ std::vector<Vec2> BladeOutline() {
 GameObject* BuildScythe(Scene& s) {
   const auto& k = kScythe;
   if (!PrefabExists(kScytheEffects->At(0))) Log::Error("Scythe: sweep template ", kScytheEffects->At(0), " missing");
-  GameObject* root = s.CreateGameObject("Scythe");
-  root->tag = Tags::kWeapon;
-  root->SetLayer(Layers::kWeapon[0]);
-
-  auto* rb = root->AddComponent<Rigidbody2D>();
-  rb->SetMass(k.mass);
-  rb->SetAngularDrag(k.angularDrag);
+  GameObject* root = WeaponKit::MakeRoot(s, {"Scythe", k.mass, k.angularDrag});
+  auto* rb = root->GetComponent<Rigidbody2D>();
   const float handleLength = k.handleTop - k.handleBottom;
   const float handleMid = (k.handleTop + k.handleBottom) / 2;
   // The handle parries but does not wound.
@@ -89,30 +68,25 @@ GameObject* BuildScythe(Scene& s) {
   handleCol->SetSize({k.handleWidth, handleLength});
   handleCol->SetOffset({0, handleMid});
 
-  auto* hj = root->AddComponent<HingeJoint2D>();
-  hj->SetAutoConfigureConnectedAnchor(false);
-  hj->SetAnchor({0, 0});
-  hj->SetConnectedAnchor({0, 0});
-  hj->SetUseLimits(true);
-  hj->SetLimits({-k.hingeLimit, k.hingeLimit});
+  // On the handle's centre line: a mirrored anchor stays put, so the hinge is never remade
+  // (which would take a new rest angle for its limits).
+  auto* hj = WeaponKit::AddLimbHinge(root, {.limit = k.hingeLimit});
 
-  GameObject* handle = Child(s, root->transform(), "Handle", {0, handleMid});
-  SpriteRenderer* spHandle = Look(handle, Sprite::Box(k.handleWidth, handleLength), k.wood, k.order);
+  SpriteRenderer* spHandle = WeaponKit::AddSprite(s, root->transform(), "Handle",
+                                                  Sprite::Box(k.handleWidth, handleLength), k.wood, k.order,
+                                                  {0, handleMid});
 
   // The blade's box is symmetric about its flip axis, so mirroring its position mirrors it.
-  GameObject* blade = Child(s, root->transform(), "Blade", {k.bladeX, k.bladeY}, 90.f);
-  SpriteRenderer* spBlade = Look(blade, Sprite::Polygon(BladeOutline()), k.ready, k.order + 1);
+  SpriteRenderer* spBlade = WeaponKit::AddSprite(s, root->transform(), "Blade", Sprite::Polygon(BladeOutline()),
+                                                 k.ready, k.order + 1, {k.bladeX, k.bladeY}, 90.f);
+  GameObject* blade = spBlade->gameObject();
   auto* bladeCol = blade->AddComponent<BoxCollider2D>();
   bladeCol->SetSize({k.bladeDepth, k.bladeLength});
-  auto* hit = blade->AddComponent<CollisionWeapon>();
-  hit->Membre = rb;
-  hit->DAMAGE = k.damage;
-  hit->chocpowerWeapon = k.chocWeapon;
-  hit->chocpowerTete = k.chocHead;
-  hit->chocpowerMember = k.chocLimb;
-  hit->chocpowerSmallMember = k.chocSmallLimb;
-  hit->Arme_Data = std::make_shared<ArmeObject>(
-      ArmeObject{{ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit3")}});
+  // Only the blade wounds: its detector hears the blade's contacts, not the handle's.
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(
+      blade, rb,
+      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
+       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
 
   auto* reap = root->AddComponent<ScytheReap>();
   reap->rbScythe = rb;

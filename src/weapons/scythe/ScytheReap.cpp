@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/EFFECT_CLASS.h"
-#include "match/PlayerDirection.h"
+#include "match/combat/EFFECT_CLASS.h"
+#include "match/fighter/PlayerDirection.h"
 #include "weapons/scythe/ScytheCont.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 // The scythe's power, a reaping sweep: for its running time the blade is swung round towards
 // the aim, dragging the arm after it, with a swinging streak sent along the blade.
 #include "engine/core/Ref.h"
-#include "match/ABILITY_CLASS.h"
-#include "match/WeaponData.h"
+#include "match/combat/ABILITY_CLASS.h"
+#include "match/combat/WeaponData.h"
 
 namespace eng {
 class AudioSource;

@@ -4,8 +4,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "match/CollisionWeapon.h"
-#include "match/PlayerDirection.h"
+#include "match/combat/CollisionWeapon.h"
+#include "match/fighter/PlayerDirection.h"
 #include "weapons/staff/StaffCont.h"
 
 namespace game {

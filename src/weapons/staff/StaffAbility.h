@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "match/ABILITY_CLASS.h"
+#include "match/combat/ABILITY_CLASS.h"
 
 namespace eng {
 class AudioSource;

@@ -3,7 +3,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/PlayerDirection.h"
+#include "match/fighter/PlayerDirection.h"
 
 namespace game {
 

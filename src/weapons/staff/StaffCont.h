@@ -2,7 +2,7 @@
 // The staff: held in both hands, each on a hinge of its own; the stick pushes the two hands
 // apart, which turns the staff like a lever. One power, the growth.
 #include "engine/core/Ref.h"
-#include "match/StandardWeaponCont.h"
+#include "match/combat/StandardWeaponCont.h"
 
 namespace game {
 

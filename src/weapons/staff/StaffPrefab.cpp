@@ -8,7 +8,8 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/CollisionWeapon.h"
+#include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "weapons/staff/StaffAbility.h"
 #include "weapons/staff/StaffCont.h"
 
@@ -48,63 +49,32 @@ constexpr StaffTuning kStaff{};
 const WeaponDataRef kStaffData =
     std::make_shared<WeaponData>(WeaponData{{kStaff.activeDuration}, {kStaff.cooldown}, {kStaff.ready}});
 
-SpriteRenderer* AddSprite(Scene& s, Transform* parent, const char* name, Sprite shape, Color c, int order,
-                          Vec2 pos = {}) {
-  GameObject* go = s.CreateGameObject(name, parent);
-  go->tag = Tags::kWeapon;
-  go->SetLayer(Layers::kWeapon[0]);
-  go->transform()->SetLocalPosition(Vec3{pos.x, pos.y, 0});
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = std::move(shape);
-  sr->color = c;
-  sr->sortingOrder = order;
-  return sr;
-}
-
-HingeJoint2D* AddHandHinge(GameObject* root, Vec2 anchor) {
-  auto* hj = root->AddComponent<HingeJoint2D>();
-  hj->SetAutoConfigureConnectedAnchor(false);
-  hj->SetAnchor(anchor);
-  hj->SetConnectedAnchor({0, 0});
-  hj->SetUseLimits(false);  // the hands turn freely round the pole
-  return hj;
-}
-
 GameObject* BuildStaff(Scene& s) {
   const auto& k = kStaff;
   const float length = k.back + k.front;
   const float mid = (k.front - k.back) / 2;
-  GameObject* root = s.CreateGameObject("Staff");
-  root->tag = Tags::kWeapon;
-  root->SetLayer(Layers::kWeapon[0]);
-
-  auto* rb = root->AddComponent<Rigidbody2D>();
-  rb->SetMass(k.mass);
-  rb->SetAngularDrag(k.angularDrag);
+  GameObject* root = WeaponKit::MakeRoot(s, {"Staff", k.mass, k.angularDrag});
+  auto* rb = root->GetComponent<Rigidbody2D>();
   auto* pole = root->AddComponent<BoxCollider2D>();
   pole->SetSize({length, k.width});
   pole->SetOffset({mid, 0});
 
-  // The first hand's hinge rests at the origin: the growth's end puts it back there.
-  HingeJoint2D* hj1 = AddHandHinge(root, kStaffGrowth.restAnchor);
-  HingeJoint2D* hj2 = AddHandHinge(root, {k.secondHandX, 0});
+  // The hands turn freely round the pole. The first hand's hinge rests at the origin: the
+  // growth's end puts it back there.
+  HingeJoint2D* hj1 = WeaponKit::AddLimbHinge(root, {.anchor = kStaffGrowth.restAnchor, .useLimits = false});
+  HingeJoint2D* hj2 = WeaponKit::AddLimbHinge(root, {.anchor = {k.secondHandX, 0}, .useLimits = false});
 
-  AddSprite(s, root->transform(), "Pole", Sprite::Box(length, k.width), k.wood, k.order, {mid, 0});
+  WeaponKit::AddSprite(s, root->transform(), "Pole", Sprite::Box(length, k.width), k.wood, k.order, {mid, 0});
   for (float x : {-k.back + k.capLength / 2, k.front - k.capLength / 2})
-    AddSprite(s, root->transform(), "Cap", Sprite::Box(k.capLength, k.width), k.cap, k.order + 1, {x, 0});
-  SpriteRenderer* stripe = AddSprite(s, root->transform(), "Stripe",
+    WeaponKit::AddSprite(s, root->transform(), "Cap", Sprite::Box(k.capLength, k.width), k.cap, k.order + 1, {x, 0});
+  SpriteRenderer* stripe = WeaponKit::AddSprite(s, root->transform(), "Stripe",
                                      Sprite::Box(length - 2 * k.capLength, k.stripeWidth), k.ready, k.order + 1,
                                      {mid, 0});
 
-  auto* hit = root->AddComponent<CollisionWeapon>();
-  hit->Membre = rb;
-  hit->DAMAGE = k.damage;
-  hit->chocpowerWeapon = k.chocWeapon;
-  hit->chocpowerTete = k.chocHead;
-  hit->chocpowerMember = k.chocLimb;
-  hit->chocpowerSmallMember = k.chocSmallLimb;
-  hit->Arme_Data = std::make_shared<ArmeObject>(
-      ArmeObject{{ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2")}});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(
+      root, rb,
+      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
+       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
 
   auto* cont = root->AddComponent<StaffCont>();
   cont->hj1 = hj1;
