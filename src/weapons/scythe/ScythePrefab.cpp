@@ -23,12 +23,13 @@ struct ScytheTuning {
   float mass = 1.2f;
   float angularDrag = 1.f;
   // Shape, local units: the grip is the pivot, the handle runs along +y; the blade crosses
-  // its top towards -x (the side of an aim to the left) and is mirrored for the right.
+  // its top towards +x, as shown for an aim to the right, and is mirrored for the left.
   float handleBottom = -0.3f, handleTop = 2.f, handleWidth = 0.1f;
-  float bladeX = -0.6f, bladeY = 1.85f;  // blade centre
+  float bladeX = 0.6f, bladeY = 1.85f;  // blade centre
   float bladeLength = 1.2f, bladeDepth = 0.26f;
-  // Hinge to the hand, as the sword is held; degrees.
-  float holdAngle = 90.f;
+  // Hinge to the hand: in line with the forearm, away from the elbow, so that the blade
+  // hangs below the handle's top on either side; degrees.
+  float holdAngle = 180.f;
   float hingeLimit = 30.f;
   // Hits.
   float damage = 0.16f;
@@ -50,7 +51,8 @@ const ParticleConteneurRef kScytheEffects =
     std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kSwingShot}});
 
 // The blade in its own frame, turned a quarter so that its y axis runs along the weapon's -x:
-// a flip of y mirrors it across the handle. Heel at -y, tip at +y, edge towards -x (the hand).
+// a flip of y mirrors it across the handle. Heel at -y, tip at +y, edge towards -x (the grip);
+// unflipped it is the left-hand blade.
 std::vector<Vec2> BladeOutline() {
   const float h = kScythe.bladeLength / 2, d = kScythe.bladeDepth / 2;
   return {{d, -h}, {d, h * 0.4f}, {-d * 2.2f, h * 1.05f}, {-d * 0.6f, h * 0.1f}, {-d, -h}};
@@ -79,6 +81,7 @@ GameObject* BuildScythe(Scene& s) {
   // The blade's box is symmetric about its flip axis, so mirroring its position mirrors it.
   SpriteRenderer* spBlade = WeaponKit::AddSprite(s, root->transform(), "Blade", Sprite::Polygon(BladeOutline()),
                                                  k.ready, k.order + 1, {k.bladeX, k.bladeY}, 90.f);
+  spBlade->flipY = true;  // the right-hand blade
   GameObject* blade = spBlade->gameObject();
   auto* bladeCol = blade->AddComponent<BoxCollider2D>();
   bladeCol->SetSize({k.bladeDepth, k.bladeLength});
