@@ -36,6 +36,7 @@ struct StaffRig {
     Prefs::ResetForTests();
     SaveFile::ResetForTests();
     engine = std::make_unique<Engine>();
+    AudioSystem::Get().nullBackend()->recording = true;  // the contact sounds are counted
     Scene& s = engine->scene();
     ApplyFighterLayerMatrix();
     floor = s.CreateGameObject("Floor");
