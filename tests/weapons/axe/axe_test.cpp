@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/HeadlessMatch.h"
+#include "match/common/StoredNumbers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -240,8 +241,8 @@ TEST(AxeMatch, BlastsBurstAndGoOut) {
   for (uint64_t seed = 1; seed <= 8 && burst == 0; ++seed) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{2, 1, 0, 0};
+    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
+    o.weapons = std::array<int, 4>{WeaponNumber::kAxe, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     HeadlessMatch m(o);
     bool seen = false;
