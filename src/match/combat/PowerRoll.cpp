@@ -44,6 +44,28 @@ Color PowerRollCont::PowerColor(int n) const {
   return Color::white();
 }
 
+bool PowerRollCont::TemplateComplete() const {
+  const PowerRollRow& r = *row_;
+  const int dataEntries = r.dataEntry == Entry::Power ? r.powers : 1;
+  const int abilities = r.abilityEntry == Entry::Power ? r.powers : 1;
+  bool ok = true;
+  auto lacks = [&](const char* what, int have, int need) {
+    if (have >= need) return;
+    Log::Error(r.weapon, ": ", what, " has ", have, " entries, the power roll reads ", need);
+    ok = false;
+  };
+  const auto size = [](const auto& v) { return static_cast<int>(v.size()); };
+  lacks("Cooldown", weapData ? size(weapData->Cooldown) : 0, dataEntries);
+  lacks("ActiveDuration", weapData ? size(weapData->ActiveDuration) : 0, dataEntries);
+  if (r.shownBy == ShowFrom::DataColors) lacks("col", weapData ? size(weapData->col) : 0, r.powers);
+  if (r.shownBy == ShowFrom::Scheme) lacks("Colors", colSch ? size(colSch->Colors) : 0, r.powers);
+  int set = 0;
+  while (set < size(Abilities) && Abilities[static_cast<size_t>(set)]) ++set;
+  if (set == 0 && DashAttack) set = 1;  // a single ability may sit in `DashAttack`
+  lacks("Abilities", set, abilities);
+  return ok;
+}
+
 void PowerRollCont::ShowPower(Color c) {
   if (sp) sp->color = c;
 }

@@ -135,6 +135,9 @@ class PowerRollCont : public StandardWeaponCont {
   void activePower(int numAbility, int NumTeam) override;
   /// The ready colour of power `n`.
   Color PowerColor(int n) const;
+  /// Whether the template holds every entry the row reads (cooldowns, durations, colours,
+  /// abilities); logs each one missing. Call it when the prefab is built.
+  bool TemplateComplete() const;
 
  protected:
   void OnInitWeapon() override;
