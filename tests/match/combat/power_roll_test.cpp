@@ -240,3 +240,42 @@ TEST(PowerRoll, EachWeaponDrawsShowsAndFiresByItsRow) {
     }
   }
 }
+
+TEST(PowerRoll, TemplateCheckFindsWhatTheRowReads) {
+  FighterWorld w;
+  GameObject* go = w.engine().scene().CreateGameObject("Template");
+  auto* ab = go->AddComponent<RecordingAbility>();
+  auto data = [](size_t n) {
+    WeaponData d;
+    d.Cooldown.assign(n, 10);
+    d.ActiveDuration.assign(n, 5);
+    d.col.assign(n, Color::white());
+    return std::make_shared<WeaponData>(d);
+  };
+  auto scheme = [](size_t n) { return std::make_shared<ColorSheme>(ColorSheme{std::vector<Color>(n)}); };
+  struct Case {
+    const char* what;
+    const PowerRollRow* row;
+    size_t dataEntries, schemeColors, abilities;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"harp, all three", &kHarpRoll, 3, 3, 3, true},
+      {"harp, two cooldowns", &kHarpRoll, 2, 3, 3, false},
+      {"harp, two colours", &kHarpRoll, 3, 2, 3, false},
+      {"harp, two abilities", &kHarpRoll, 3, 3, 2, false},
+      {"guitar, one ability for three powers", &kGuitarRoll, 3, 3, 1, true},
+      {"gauntlet, entry 0 and its own palette", &kGauntletRoll, 1, 0, 1, true},
+      {"flashlight, one entry for two powers", &kFlashlightRoll, 1, 0, 2, false},
+      {"paintbrush, its single entry", &kPaintbrushRoll, 1, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* cont = go->AddComponent<PowerRollCont>(*c.row);
+    cont->weapData = data(c.dataEntries);
+    cont->colSch = scheme(c.schemeColors);
+    cont->Abilities.assign(c.abilities, ab);
+    EXPECT_EQ(cont->TemplateComplete(), c.complete);
+    Destroy(cont);
+  }
+}
