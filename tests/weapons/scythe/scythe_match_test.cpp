@@ -5,6 +5,7 @@
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "match/common/StoredNumbers.h"
 #include "weapons/scythe/ScytheCont.h"
 #include "weapons/scythe/ScytheReap.h"
 
@@ -17,7 +18,7 @@ TEST(ScytheMatch, SweepShownAndNeverLeftOn) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
     o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{24, 1, 0, 0};
+    o.weapons = std::array<int, 4>{WeaponNumber::kScythe, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     o.maxSteps = 3000;
     HeadlessMatch m(o);

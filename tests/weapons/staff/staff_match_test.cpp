@@ -6,6 +6,7 @@
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "match/common/StoredNumbers.h"
 #include "match/combat/CollisionWeapon.h"
 #include "weapons/staff/StaffAbility.h"
 #include "weapons/staff/StaffCont.h"
@@ -26,7 +27,7 @@ TEST(StaffMatch, BackToRestWheneverNoGrowthRuns) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
     o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{37, 1, 0, 0};
+    o.weapons = std::array<int, 4>{WeaponNumber::kStaff, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     o.maxSteps = 3000;
     HeadlessMatch m(o);
