@@ -17,6 +17,8 @@
 #include "match/health/CharHP.h"
 #include "support/FighterFixture.h"
 #include "support/WeaponDuel.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "weapons/gun/dividBullet.h"
 #include "weapons/gun/gunCont.h"
 #include "weapons/gun/gunTrileShot.h"
 
@@ -249,4 +251,82 @@ TEST(GunMatch, AutoShotsInEveryMatchAndEveryShotEnds) {
   }
   EXPECT_GT(withDamage, 0);
   RecordProperty("bullet_damage_matches", withDamage);
+}
+
+namespace {
+
+// A pass-through trigger serving `team`, laid over a fighter's torso.
+dividBullet* PassTrigger(Scene& s, PlayerDirection* pd, int team) {
+  GameObject* go = s.CreateGameObject("PassThrough");
+  go->transform()->SetPosition(pd->corpsR->position());
+  auto* cc = go->AddComponent<CircleCollider2D>();
+  cc->SetRadius(0.5f);
+  cc->SetTrigger(true);
+  auto* eff = go->AddComponent<Effect>();
+  eff->Init(nullptr, nullptr, team);
+  auto* d = go->AddComponent<dividBullet>();
+  d->cc = cc;
+  d->eff = eff;
+  d->SetEnabled(false);
+  return d;
+}
+
+}  // namespace
+
+TEST(GunPassThrough, OwnSideFadesAndMeetsNothingThenGetsItsOwnLookBack) {
+  GunRig r;
+  Scene& s = r.d.world.engine().scene();
+  PlayerDirection* pd = r.pd();
+  GameObject* fighter = pd->gameObject();
+  std::vector<SpriteRenderer*> body, weapon;
+  for (SpriteRenderer* sr : fighter->GetComponentsInChildren<SpriteRenderer>())
+    (sr->gameObject()->CompareTag(Tags::kWeapon) ? weapon : body).push_back(sr);
+  ASSERT_FALSE(body.empty());
+  ASSERT_FALSE(weapon.empty());
+  // One part drawn half transparent beforehand keeps that alpha afterwards.
+  body[0]->color.a = 0.5f;
+  std::map<SpriteRenderer*, std::pair<float, int>> before;
+  for (auto* sr : fighter->GetComponentsInChildren<SpriteRenderer>()) before[sr] = {sr->color.a, sr->gameObject()->layer()};
+
+  // The other side's trigger ignores this fighter.
+  dividBullet* other = PassTrigger(s, pd, 1);
+  r.Step(2);
+  EXPECT_FALSE(other->fcont);
+  Destroy(other->gameObject());
+
+  dividBullet* d = PassTrigger(s, pd, 0);
+  r.Step(2);
+  ASSERT_TRUE(d->contact);
+  EXPECT_FALSE(d->enabled());
+  for (SpriteRenderer* sr : body) {
+    EXPECT_FLOAT_EQ(sr->color.a, kDivid.alpha);
+    EXPECT_EQ(sr->gameObject()->layer(), Layers::kNothing);
+  }
+  for (SpriteRenderer* sr : weapon) {
+    EXPECT_EQ(sr->color.a, before[sr].first);
+    EXPECT_EQ(sr->gameObject()->layer(), before[sr].second);
+  }
+  // A second touch while phasing changes nothing.
+  d->OnTriggerEnter2D(pd->tete->GetComponent<Collider2D>());
+  EXPECT_FALSE(d->enabled());
+  // After 0.6 s every sprite has its own alpha and layer again.
+  r.Step(static_cast<int>(std::lround(kDivid.phase / Time::fixedDeltaTime())));
+  EXPECT_FALSE(d->contact);
+  EXPECT_FALSE(d->fcont);
+  for (auto& [sr, was] : before) {
+    EXPECT_EQ(sr->color.a, was.first) << sr->gameObject()->name;
+    EXPECT_EQ(sr->gameObject()->layer(), was.second) << sr->gameObject()->name;
+  }
+}
+
+TEST(GunPassThrough, FighterGoneDuringThePhaseIsSkipped) {
+  GunRig r;
+  Scene& s = r.d.world.engine().scene();
+  dividBullet* d = PassTrigger(s, r.pd(), 0);
+  r.Step(2);
+  ASSERT_TRUE(d->contact);
+  Destroy(r.pd()->gameObject());  // the gun goes with it
+  r.d.Step(40);
+  EXPECT_FALSE(d->contact);
+  EXPECT_TRUE(d->cc->enabled());
 }
