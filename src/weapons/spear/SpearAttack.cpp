@@ -70,7 +70,8 @@ void SpearAttack::FixedUpdate() {
   const int T = static_cast<int>(TotalTime);
   if (time > T - k.aimSteps) Push(k.startPush);
   if (time == T - k.aimSteps) Freeze();
-  if (time > T - k.strokeSteps) {
+  // `holding_` only matters for a thrust cut short: its strokes stop with it.
+  if (time > T - k.strokeSteps && holding_) {
     if (!AbilityMelee && time == T - k.quickSlowStep && playDir && playDir->rb2) {
       playDir->rb2->SetVelocity(playDir->rb2->velocity() * 0.5f);
       if (playDir->AvanceCorps) playDir->AvanceCorps->SetVelocity(playDir->rb2->velocity() * 0.5f);
@@ -97,7 +98,7 @@ void SpearAttack::FixedUpdate() {
     }
   }
   if (time == T - k.strokeSteps) Release();
-  if (!AbilityMelee && time > T - k.strokeSteps) Push(k.strokePush);
+  if (!AbilityMelee && time > T - k.strokeSteps && holding_) Push(k.strokePush);
 }
 
 void SpearAttack::Freeze() {

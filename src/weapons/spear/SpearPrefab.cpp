@@ -26,11 +26,11 @@ struct SpearTuning {
   float shaftLength = 3.f;    // from the butt to the head
   float shaftWidth = 0.1f;
   float headLength = 0.45f, headWidth = 0.24f;
-  // Held in a fist across the forearm, as the sword is; it may give this far either way.
+  // Held in a fist across the forearm, as the sword is, and free to turn about the hand: the
+  // stick push points it, so a thrust goes where the fighter aims.
   float holdAngle = 90.f;
-  float hingeLimit = 40.f;
-  float maniement = 200.f;    // stick push
-  float speedDash = 300.f;    // thrust force factor
+  float maniement = 2500.f;   // stick push
+  float speedDash = 1500.f;   // thrust force factor
   // Hits.
   float headDamage = 0.18f;
   float headChocWeapon = 12.f, headChocHead = 8.f, headChocLimb = 8.f, headChocSmallLimb = 5.f;
@@ -64,7 +64,7 @@ GameObject* BuildSpear(Scene& s) {
   const auto& k = kSpear;
   GameObject* root = WeaponKit::MakeRoot(s, {"Spear", k.mass, k.angularDrag});
   auto* rb = root->GetComponent<Rigidbody2D>();
-  auto* hj = WeaponKit::AddLimbHinge(root, {.limit = k.hingeLimit});
+  auto* hj = WeaponKit::AddLimbHinge(root, {.useLimits = false});
 
   // Shaft and head are child colliders of the one body, each with its own detector.
   const float shaftMid = k.butt - k.shaftLength / 2;
