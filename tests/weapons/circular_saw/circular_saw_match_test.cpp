@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/HeadlessMatch.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "weapons/circular_saw/CircularSawCont.h"
+#include "weapons/circular_saw/CircularSawGrow.h"
+
+using namespace game;
+
+// Bot matches of the saw against the sword: at every match's end a blade that is not growing
+// is back at its rest size, and the saw rides a surface in one of them at least.
+TEST(CircularSawMatch, RestAtEveryEndAndARide) {
+  int rides = 0, grown = 0;
+  for (uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    HeadlessOptions o;
+    o.types = std::array<int, 4>{3, 3, -1, -1};
+    o.weapons = std::array<int, 4>{19, 1, 0, 0};
+    o.seed = seed;
+    HeadlessMatch m(o);
+    CircularSawCont* saw = nullptr;
+    bool rode = false;
+    while (m.Step()) {
+      if (!saw) saw = FindObjectOfType<CircularSawCont>();
+      if (saw && saw->secondControl > 0) rode = true;
+    }
+    ASSERT_NE(saw, nullptr);
+    rides += rode;
+    auto* growth = dynamic_cast<CircularSawGrow*>(saw->DashAttack);
+    ASSERT_NE(growth, nullptr);
+    if (growth->grown()) {
+      ++grown;
+      continue;
+    }
+    EXPECT_EQ(saw->transform()->localScale(), (Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(growth->cc->radius(), kCircularSawGrow.restRadius);
+    for (BoxCollider2D* tooth : saw->scie) EXPECT_EQ(tooth->transform()->localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(saw->gameObject()->layer(), Layers::kWeapon[0]);
+  }
+  EXPECT_GT(rides, 0);
+  EXPECT_LT(grown, 4);  // the rest was looked at in one match at least
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/HeadlessMatch.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "weapons/spear/SpearAttack.h"
+#include "weapons/spear/SpearCont.h"
+
+using namespace game;
+
+// Bot matches of the spear against the sword: at every match's end the anchor is at rest unless
+// a thrust is running, and both kinds of thrust are fired across them.
+TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
+  int quick = 0, charged = 0, running = 0;
+  for (uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    HeadlessOptions o;
+    o.types = std::array<int, 4>{3, 3, -1, -1};
+    o.weapons = std::array<int, 4>{22, 1, 0, 0};
+    o.seed = seed;
+    HeadlessMatch m(o);
+    SpearCont* spear = nullptr;
+    int lastCooldown = 0;
+    while (m.Step()) {
+      if (!spear) spear = FindObjectOfType<SpearCont>();
+      if (!spear) continue;
+      // A fire sets the cooldown to its full length.
+      if (spear->TimeAbilityActive == spear->TimeAbilityActiveMax && lastCooldown != spear->TimeAbilityActive)
+        ++(spear->SpearAtt->AbilityMelee ? charged : quick);
+      lastCooldown = spear->TimeAbilityActive;
+    }
+    ASSERT_NE(spear, nullptr);
+    if (spear->SpearAtt->holding()) {
+      ++running;
+      continue;
+    }
+    EXPECT_EQ(spear->hj->anchor(), (Vec2{0, 0}));
+    EXPECT_FALSE(spear->SpearAtt->rbSpear->freezeRotation());
+  }
+  EXPECT_GT(quick, 0);
+  EXPECT_GT(charged, 0);
+  EXPECT_LT(running, 4);
+}
