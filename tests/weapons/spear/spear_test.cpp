@@ -116,6 +116,7 @@ TEST(SpearThrust, StrokesOfEachKind) {
     d.thrust->source = source;
     NullAudioBackend* audio = AudioSystem::Get().nullBackend();
     ASSERT_NE(audio, nullptr);
+    audio->recording = true;
     PlayerDirection* pd = d.holder();
     testsupport::FighterWorld::SetStick(pd, {1, 0});
     d.Step(5);
