@@ -4,6 +4,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
+#include "match/common/StoredNumbers.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "weapons/spear/SpearAttack.h"
@@ -18,8 +19,8 @@ TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
   for (uint64_t seed : {1, 2, 3, 4}) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{22, 1, 0, 0};
+    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
+    o.weapons = std::array<int, 4>{WeaponNumber::kSpear, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     HeadlessMatch m(o);
     SpearCont* spear = nullptr;
