@@ -13,6 +13,7 @@
 #include "match/combat/ABILITY_CLASS.h"
 #include "match/combat/WeaponData.h"
 #include "match/common/RefereeLink.h"
+#include "match/common/StoredNumbers.h"
 #include "match/flow/StickmanManag.h"
 #include "match/effects/effect_fixture.h"
 #include "support/WeaponDuel.h"
@@ -313,13 +314,13 @@ TEST(FlashlightMatch, FiresInEveryMatchAndTheBeamDamageIsCredited) {
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     Credits().clear();
     HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{26, 1, 0, 0};
+    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
+    o.weapons = std::array<int, 4>{WeaponNumber::kFlashlight, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     o.maxSteps = 3000;
     MatchResult r = HeadlessMatch(o).Run();
     ASSERT_FALSE(r.places.empty());
-    EXPECT_EQ(r.places[0].weapon, 26);
+    EXPECT_EQ(r.places[0].weapon, WeaponNumber::kFlashlight);
     EXPECT_GT(r.places[0].abilitiesFired, 0) << "seed " << seed;
     // The beam is the one hit of exactly its per-step damage (the match multiplier is 1).
     bool beam = false;
