@@ -35,18 +35,18 @@ struct FlashlightTuning {
   float hingeLimit = 30.f;
   float handling = 400.f;  // stick push: force = stick × handling × step
   // Hits of the torch itself.
-  float damage = 0.06f;
+  float damage = 0.1f;
   float chocWeapon = 6.f, chocHead = 4.f, chocLimb = 4.f, chocSmallLimb = 3.f;
   // Powers: 0 beam, 1 blinking light (steps).
-  int beamCooldown = 140, beamDuration = 60;
-  int lightCooldown = 140, lightDuration = 90;
+  int beamCooldown = 110, beamDuration = 60;
+  int lightCooldown = 110, lightDuration = 90;
   // Beam look.
   float beamWidth = 0.14f;
   float markerDiameter = 0.3f;
   Color beamColor{1, 0.95f, 0.55f, 0.7f};
   // Light: a circle of diameter 1 scaled to this, hurting on touch.
   float lightScale = 1.1f;
-  float lightDamage = 0.08f;
+  float lightDamage = 0.12f;
   Color lightColor{1, 1, 0.7f, 0.55f};
   // Draw order and colours.
   int order = 6;

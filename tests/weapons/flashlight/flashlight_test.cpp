@@ -306,26 +306,40 @@ TEST(FlashlightCont, DrawsShowsOnBothBandsAndSoundsOnlyAtCooldownEnd) {
   }
 }
 
-// Seeded bot matches, flashlight against sword: the torch fires in every one, and its beam's
-// damage is credited to its holder in most.
+// Seeded bot matches, flashlight against sword: the torch fires in every one; every beam hit
+// is credited to the torch's holder, and the beam lands in at least half of them.
 TEST(FlashlightMatch, FiresInEveryMatchAndTheBeamDamageIsCredited) {
   ListenToCredits listen;
+  constexpr int kMatches = 20;
   int credited = 0;
-  for (uint64_t seed = 1; seed <= 6; ++seed) {
+  for (uint64_t seed = 1; seed <= kMatches; ++seed) {
+    SCOPED_TRACE(seed);
     Credits().clear();
     HeadlessOptions o;
     o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
     o.weapons = std::array<int, 4>{WeaponNumber::kFlashlight, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     o.maxSteps = 3000;
-    MatchResult r = HeadlessMatch(o).Run();
+    HeadlessMatch m(o);
+    m.Step();
+    auto* torch = m.engine().scene().FindObjectOfType<flashlightCont>(true);
+    ASSERT_NE(torch, nullptr);
+    const PlayerDirection* holder = torch->playDir;
+    ASSERT_NE(holder, nullptr);
+    while (m.Step()) {
+    }
+    MatchResult r = m.Result();
     ASSERT_FALSE(r.places.empty());
     EXPECT_EQ(r.places[0].weapon, WeaponNumber::kFlashlight);
-    EXPECT_GT(r.places[0].abilitiesFired, 0) << "seed " << seed;
+    EXPECT_GT(r.places[0].abilitiesFired, 0);
     // The beam is the one hit of exactly its per-step damage (the match multiplier is 1).
     bool beam = false;
-    for (const Credit& c : Credits()) beam |= c.striker && c.damage == kFlashlightBeam.damage;
+    for (const Credit& c : Credits()) {
+      if (c.damage != kFlashlightBeam.damage) continue;
+      EXPECT_EQ(c.striker, holder);
+      beam = true;
+    }
     if (beam && r.places[0].damageDealt > 0) ++credited;
   }
-  EXPECT_GE(credited, 4);
+  EXPECT_GE(credited, kMatches / 2);
 }
