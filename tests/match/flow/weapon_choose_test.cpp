@@ -146,7 +146,10 @@ TEST(WeaponChoose, TowerOpponentExtraWeapons) {
     reader->SetActive(false);  // only its record matters here
     auto* tower = reader->AddComponent<zert1>();
     tower->a2 = 1;
-    tower->a3 = 11;
+    // Some weapon not built yet; past the roster once all are.
+    tower->a3 = WeaponList::kCount + 1;
+    for (int n = WeaponList::kCount; n >= 1; --n)
+      if (!WeaponList::Built(n)) tower->a3 = n;
     p.wc->tower = tower;
     p.world.manager()->Mode = 9;
     p.world.manager()->TypePl = {0, -1, 3, -1};
