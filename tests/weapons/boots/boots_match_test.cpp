@@ -35,8 +35,9 @@ TEST(BootsMatch, BotsKickAndTheDeadStayLimp) {
       GameObject* blast = dash->ExplosionBoots.get();
       if (blast && blast->activeSelf() && !shown) ++blasts;
       shown = blast && blast->activeSelf();
-      if (refs->health[0]->death)
+      if (refs->health[0]->death) {
         for (Equilibre* e : wearer->corps) ASSERT_FALSE(e->enabled()) << "step " << m.steps();
+      }
     }
     // A few steps past the end: the dead lie limp.
     for (int i = 0; i < 50; ++i) m.engine().StepOnce();
