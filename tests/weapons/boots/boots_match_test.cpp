@@ -2,6 +2,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
+#include "match/common/StoredNumbers.h"
 #include "match/fighter/Equilibre.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/health/CharHP.h"
@@ -18,8 +19,8 @@ TEST(BootsMatch, BotsKickAndTheDeadStayLimp) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{11, 1, 0, 0};
+    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
+    o.weapons = std::array<int, 4>{WeaponNumber::kBoots, WeaponNumber::kSword, 0, 0};
     o.seed = seed;
     HeadlessMatch m(o);
     m.Step();
