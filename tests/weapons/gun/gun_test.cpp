@@ -15,6 +15,7 @@
 #include "match/effects/DestroyInTime.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/health/CharHP.h"
+#include "match/state/GameManager.h"
 #include "support/FighterFixture.h"
 #include "support/WeaponDuel.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -329,4 +330,18 @@ TEST(GunPassThrough, FighterGoneDuringThePhaseIsSkipped) {
   r.d.Step(40);
   EXPECT_FALSE(d->contact);
   EXPECT_TRUE(d->cc->enabled());
+}
+
+TEST(GunShots, WallSettingMovesBulletsToTheAbilityLayer) {
+  for (bool walls : {false, true}) {
+    SCOPED_TRACE(walls);
+    GunRig r({1, 0}, 4.f);
+    r.d.world.manager()->bulletColWall = walls;
+    auto* shots = dynamic_cast<InstanteProjectil*>(r.gun->ConstantShot);
+    FighterWorld::SetStick(r.pd(), {-1, 0});
+    r.Step(103);
+    Rigidbody2D* b = shots->Bullet(0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->gameObject()->layer(), walls ? Layers::kWeaponAbility[1] : Layers::kWeapon[1]);
+  }
 }
