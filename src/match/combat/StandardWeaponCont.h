@@ -86,7 +86,7 @@ class StandardWeaponCont : public WEAPON_CLASS {
   virtual int ReleasePower() const { return AbilityActive; }
 
   /// Pushes `Rb` along the stick (cycle step 4).
-  void StickPush();
+  virtual void StickPush();
   /// Every hit detector of the weapon, readied for the holder's team.
   void BindHitDetectors(int team, PlayerDirection* holder);
 };
