@@ -117,6 +117,7 @@ Boot BuildBoot(Scene& s, GameObject* go, bool first) {
 GameObject* BuildBoots(Scene& s) {
   const auto& k = kBoots;
   assert(PrefabExists(kBootsEffects->At(0)) && PrefabExists(kBootsEffects->At(1)));
+  assert(!kBootsData->Cooldown.empty() && !kBootsData->ActiveDuration.empty());
   if (!PrefabExists(kBootsEffects->At(0)) || !PrefabExists(kBootsEffects->At(1)))
     Log::Warn("Boots: an effect template is missing; the kick goes without it");
   GameObject* root = WeaponKit::MakeRoot(s, {"Boots", k.mass, k.angularDrag});

@@ -68,6 +68,8 @@ std::vector<Vec2> BladeOutline() {
 GameObject* BuildDagger(Scene& s) {
   const auto& k = kDagger;
   assert(PrefabExists(kDaggerEffects->At(0)));
+  // One running time and cooldown, and a ready colour for each dash of the series.
+  assert(!kDaggerData->Cooldown.empty() && !kDaggerData->ActiveDuration.empty() && kDaggerData->col.size() >= 2);
   GameObject* root = WeaponKit::MakeRoot(s, {"Dagger", k.mass, k.angularDrag});
   auto* rb = root->GetComponent<Rigidbody2D>();
   root->AddComponent<PolygonCollider2D>()->SetPoints(BladeOutline());
