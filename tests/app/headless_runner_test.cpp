@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devscenes/PhysicsDemo.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
 namespace {
 
 struct RunResult {
@@ -51,9 +55,17 @@ TEST(HeadlessRunner, RunPrintsOneJsonLine) {
   EXPECT_EQ(r.out.back(), '\n');
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j.at("steps").get<int>(), 50);
-  EXPECT_EQ(j.at("bodies").get<int>(), 150);
-  EXPECT_EQ(j.at("joints").get<int>(), 50);
-  EXPECT_GE(j.at("seconds").get<double>(), 0.0);
+  // The counts are those of the demo scene itself, built here in the test's own engine.
+  eng::Engine e;
+  game::BuildPhysicsDemo(e.scene(), 7);
+  e.StepOnce();
+  const eng::PhysicsWorld* world = eng::PhysicsWorld::Find();
+  ASSERT_NE(world, nullptr);
+  EXPECT_EQ(j.at("bodies").get<int>(), world->bodyCount());
+  EXPECT_EQ(j.at("joints").get<int>(), world->jointCount());
+  EXPECT_GT(world->bodyCount(), 0);
+  // Fifty steps of a hundred-odd bodies take measurable time.
+  EXPECT_GT(j.at("seconds").get<double>(), 0.0);
 }
 
 TEST(HeadlessRunner, MatchRunPrintsOneJsonLine) {

@@ -156,6 +156,24 @@ TEST(RandomTest, DrawBounds) {
   // An empty or reversed integer range gives its lower bound.
   EXPECT_EQ(r.Range(5, 5), 5);
   EXPECT_EQ(r.Range(5, 2), 5);
+  // Float draws reach both ends: find the draws whose raw value is the lowest and the highest of
+  // the 2^24 + 1 steps (about one in 16.8 million each) and replay them through Range.
+  {
+    Random probe(42);
+    bool low = false, high = false;
+    for (uint32_t i = 0; i < 200000000u && !(low && high); ++i) {
+      Random before = probe;
+      const uint32_t raw = probe.NextU32() % ((1u << 24) + 1u);
+      if (raw == 0 && !low) {
+        EXPECT_EQ(before.Range(-1.f, 1.f), -1.f);
+        low = true;
+      } else if (raw == (1u << 24) && !high) {
+        EXPECT_EQ(before.Range(-1.f, 1.f), 1.f);
+        high = true;
+      }
+    }
+    EXPECT_TRUE(low && high);
+  }
   // Same seed, same sequence.
   Random a(7), b(7);
   for (int i = 0; i < 100; ++i) ASSERT_EQ(a.NextU32(), b.NextU32());

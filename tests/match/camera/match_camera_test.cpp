@@ -146,7 +146,7 @@ TEST_F(CameraTest, SurvivalFollowsTheFirstFighterAtFixedSize) {
   EXPECT_FLOAT_EQ(cam->orthographicSize, 11.69f);
 }
 
-TEST_F(CameraTest, WinnerCameraSlowsThenFollowsWithoutZoomingBelowEleven) {
+TEST_F(CameraTest, WinnerCameraSlowsThenFollowsAndZoomsInToAboutEleven) {
   PlayerDirection* w = AddFighter(0, {30, 0}, 0);
   AddFighter(1, {-30, 0}, 1);
   Frames(5);
@@ -165,7 +165,10 @@ TEST_F(CameraTest, WinnerCameraSlowsThenFollowsWithoutZoomingBelowEleven) {
   }
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.f);
   EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
-  EXPECT_GE(smallest, 11.f - 2.1f);  // the slow-motion steps may go one step under
+  // The zoom stops once at or below 11, but the first slow-motion step takes (size / 200 + 2)
+  // off any size above 11, so it may end that far under, and never further.
+  EXPECT_LT(smallest, 11.f);
+  EXPECT_GE(smallest, 11.f - (11.f / 200.f + 2.f));
   EXPECT_FLOAT_EQ(win->speed, 7.f);
   EXPECT_NEAR(CamPos().x, 30.f, 0.5f);
 }

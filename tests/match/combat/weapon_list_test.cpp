@@ -7,8 +7,6 @@
 
 using namespace game;
 
-// The table must fit the bot's weapon classes: ranged numbers hold the shooting, throwing and
-// power-drawing weapons; close numbers the swung ones.
 TEST(WeaponList, NumbersNamesAndClasses) {
   const auto& rows = WeaponList::All();
   ASSERT_EQ(rows.size(), 45u);
@@ -21,13 +19,14 @@ TEST(WeaponList, NumbersNamesAndClasses) {
   EXPECT_STREQ(WeaponList::ByNumber(11)->prefab, "Boots");
   EXPECT_STREQ(WeaponList::ByNumber(1)->prefab, "Sword");
   EXPECT_TRUE(WeaponList::Built(1));
-  const std::set<std::string> swung = {"Sword", "Axe", "Katana", "IceCream", "Boots", "BattleAxe", "Hammer",
-                                       "Flail", "Dagger", "CircularSaw", "Spear", "Staff", "Scythe",
-                                       "Pickaxe", "Lance"};
-  for (int close : {1, 2, 6, 10, 11, 13, 14, 17, 18, 19, 22, 24, 27, 33, 37})
-    EXPECT_TRUE(swung.count(WeaponList::ByNumber(close)->prefab)) << close;
-  for (int ranged : {3, 4, 5, 7, 8, 9, 12, 15, 16, 20, 21, 23, 25, 26, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39})
-    EXPECT_FALSE(swung.count(WeaponList::ByNumber(ranged)->prefab)) << ranged;
+  // Every weapon a bot can hold has one way of fighting: from afar or up close, never both; the
+  // grabbing and riding weapons (41..45) have none.
+  for (const WeaponInfo& row : rows) {
+    const AiWeaponClass& c = row.botClass;
+    EXPECT_FALSE(c.Range && c.Close) << row.prefab;
+    EXPECT_EQ(c.Range || c.Close, row.number <= 40) << row.prefab;
+    if (!c.Range && !c.Close) EXPECT_FALSE(c.Escape) << row.prefab;
+  }
   // Out of range: no row, not built.
   EXPECT_EQ(WeaponList::ByNumber(0), nullptr);
   EXPECT_EQ(WeaponList::ByNumber(46), nullptr);

@@ -71,7 +71,8 @@ TEST_F(EffectWorld, AreaReachesPassingPartsOnlyWhenAsked) {
 }
 
 TEST_F(EffectWorld, AreaContactHurtsOnlyBodies) {
-  // A solid area with no flags: a fighter's body is hurt, a loose block under a CharHP is not.
+  // A solid area with no flags: a fighter's body is hurt, a loose block under a CharHP is not,
+  // though it carries a part tag of its own damage factor (a hit on it would show as 0.66 * 0.2).
   MiniFighter f = Fighter(2, 0, 3.f);
   GameObject* go = engine->scene().CreateGameObject("SolidArea");
   go->SetLayer(Layers::kGround);
@@ -82,10 +83,11 @@ TEST_F(EffectWorld, AreaContactHurtsOnlyBodies) {
   a->SetEnabled(false);
   GameObject* block = engine->scene().CreateGameObject("Block", f.root->transform());
   block->SetLayer(Layers::kLooseBlocks);
-  block->tag = Tags::kLimb;
+  block->tag = Tags::kSmallLimb;
   block->transform()->SetPosition(Vec3{1.5f, 1.5f, 0});
   block->AddComponent<Rigidbody2D>();
   block->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
-  for (int i = 0; i < 80 && f.hp->Hp == 1.f; ++i) Step();
+  Step(80);
   EXPECT_NEAR(f.hp->Hp, 1.f - 0.2f * 0.5f, 1e-5f);
+  EXPECT_NEAR(block->transform()->position().y, 1.25f, 0.05f);  // the block rests on the area
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -9,6 +10,9 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Graphic.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/fighter/FighterMarkers.h"
+#include "match/flow/ArenaTable.h"
 #include "match/flow/GameBegin.h"
 #include "match/state/GameManager.h"
 
@@ -38,12 +42,17 @@ TEST(MatchSetup, RandomArenaRules) {
   std::set<int> edited;
   for (int i = 0; i < 500; ++i) edited.insert(GameBegin::DrawRandomMap(0, 3, true, {}, rng));
   EXPECT_EQ(edited, (std::set<int>{42, 43, 44}));
-  // Nothing allowed and no edited level: the 1001st draw stands, even though it is not allowed.
-  eng::Random a(99), b(99);
-  int r = GameBegin::DrawRandomMap(-1, 0, true, {}, a);
-  int last = 0;
-  for (int i = 0; i < 1001; ++i) last = b.Range(-1, 42);
-  EXPECT_EQ(r, last == 21 ? 22 : last);
+  // Nothing allowed and no edited level: the draw gives up and still names a numbered arena,
+  // never the random one (21), and takes the same draws each time.
+  for (uint64_t seed : {1u, 99u, 12345u}) {
+    eng::Random a(seed), b(seed);
+    int r = GameBegin::DrawRandomMap(-1, 0, true, {}, a);
+    EXPECT_GE(r, -1);
+    EXPECT_LE(r, 41);
+    EXPECT_NE(r, 21);
+    EXPECT_EQ(r, GameBegin::DrawRandomMap(-1, 0, true, {}, b));
+    EXPECT_EQ(a.state(), b.state());
+  }
 }
 
 namespace {
@@ -150,4 +159,83 @@ TEST_F(SetupTest, ArenaNumberBuildsItsTemplateOrAStandIn) {
   ASSERT_NE(begin->arena, nullptr);
   EXPECT_EQ(begin->RandomMap, 3);
   EXPECT_FALSE(begin->arena->prefabName().empty());
+}
+
+// Rows of the arena table as the set-up reads them: sky colours, moons, boundaries, clouds.
+TEST(ArenaTable, RowsCarryTheirSkyAndBoundaries) {
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
+  };
+  struct Case {
+    int number;
+    const char* templ;
+    Color skyStart, skyEnd;
+    bool fullMoon, halfMoon, cloudsOff, hideAll, hide3;
+    float boundary2Up;
+  };
+  const Case cases[] = {
+      {16, "Map14", {0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, false, false, true, false, false, 20},
+      {20, "Map21", {79 / 255.f, 58 / 255.f, 79 / 255.f}, {120 / 255.f, 66 / 255.f, 66 / 255.f}, false, false, true,
+       false, false, 0},
+      {22, "Map22", {66 / 255.f, 73 / 255.f, 1.1210762f}, {0, 114 / 255.f, 95 / 255.f}, true, false, false, false,
+       false, 0},
+      {25, "Map25", {0.7f, 0.2f, 0.9f}, {0, 0.7f, 0.8f}, false, true, false, false, false, 0},
+      {29, "Map29", {60 / 255.f, 30 / 255.f, 50 / 255.f}, {150 / 255.f, 100 / 255.f, 100 / 255.f}, false, false, true,
+       true, false, 0},
+      {31, "Map30", {60 / 255.f, 60 / 255.f, 250 / 255.f}, {200 / 255.f, 200 / 255.f, 210 / 255.f}, true, false, false,
+       false, false, 0},
+      {34, "Map34", {0, 0.381f, 0.98f}, {0.435f, 0.822f, 0.953f}, false, false, false, false, true, 0},
+      {36, "Map36", {0.0849f, 0.0849f, 0.0849f}, {0.161f, 0.482f, 0.726f}, false, true, false, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const ArenaRow* row = FindArenaRow(c.number);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->templ, c.templ);
+    EXPECT_TRUE(near(row->skyStart, c.skyStart));
+    EXPECT_TRUE(near(row->skyEnd, c.skyEnd));
+    EXPECT_EQ(row->fullMoon, c.fullMoon);
+    EXPECT_EQ(row->halfMoon, c.halfMoon);
+    EXPECT_EQ(row->cloudsOff, c.cloudsOff);
+    EXPECT_EQ(row->hideAllBoundaries, c.hideAll);
+    EXPECT_EQ(row->hideBoundary3, c.hide3);
+    EXPECT_FLOAT_EQ(row->boundary2Up, c.boundary2Up);
+  }
+  // Arena 38 places boundary 2 and hides boundary 3; arena 41 moves its boundaries its own way.
+  const ArenaRow* r38 = FindArenaRow(38);
+  ASSERT_NE(r38, nullptr);
+  ASSERT_TRUE(r38->boundary2At.has_value());
+  EXPECT_FLOAT_EQ(r38->boundary2At->y, 66.5f);
+  EXPECT_TRUE(r38->hideBoundary3 && r38->fullMoon);
+  ASSERT_NE(FindArenaRow(41), nullptr);
+  EXPECT_TRUE(FindArenaRow(41)->farBoundaries);
+  // The random number and the edited levels have no row.
+  EXPECT_EQ(FindArenaRow(21), nullptr);
+  EXPECT_EQ(FindArenaRow(42), nullptr);
+}
+
+// Each place's outline choice: 0 removes the outline pieces, 2 paints them white, 1 leaves them.
+TEST_F(SetupTest, OutlineChoicesPerPlace) {
+  const Color drawn{0.1f, 0.2f, 0.3f, 1};
+  gm->Outline1 = 0;
+  gm->Outline2 = 1;
+  gm->Outline3 = 2;
+  gm->Outline4 = 2;
+  Make(10, {0, 1, 1, 1});
+  std::array<std::vector<eng::Ref<eng::GameObject>>, 4> pieces;
+  for (size_t i = 0; i < 4; ++i) {
+    eng::GameObject* fighter = engine->scene().CreateGameObject("Fighter");
+    begin->Player[i] = fighter;
+    for (int k = 0; k < 2; ++k) {
+      eng::GameObject* piece = engine->scene().CreateGameObject("Outline", fighter->transform());
+      piece->AddComponent<Articulation>();
+      piece->AddComponent<eng::SpriteRenderer>()->color = drawn;
+      pieces[i].push_back(piece);
+    }
+  }
+  engine->StepOnce();
+  for (auto& p : pieces[0]) EXPECT_EQ(p.get(), nullptr);
+  for (auto& p : pieces[1]) EXPECT_EQ(p->GetComponent<eng::SpriteRenderer>()->color, drawn);
+  for (size_t i : {2u, 3u})
+    for (auto& p : pieces[i]) EXPECT_EQ(p->GetComponent<eng::SpriteRenderer>()->color, Color::white());
 }

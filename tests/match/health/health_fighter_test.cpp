@@ -50,12 +50,23 @@ TEST(HealthFighter, TheDeadFighterStopsAndLosesItsBody) {
   PlayerDirection* alive = w.fighter(1);
   CharHP* hp = dead->CharData;
   ASSERT_NE(hp, nullptr);
+  // A person steers the fighter that will die: its control is on and its stick shown.
+  auto* person = dead->GetComponent<humCont>();
+  person->SetEnabled(true);
+  w.Step(2);  // its stick choice is made 0.02 s after it starts
+  GameObject* stick = w.engine().scene().CreateGameObject("Stick");
+  person->JoystickInput = stick;
+  w.Step(1);
+  ASSERT_TRUE(stick->activeSelf());
   hp->ApplyDamage(0.4f);
   EXPECT_NEAR(hp->Hp, 0.6f, 1e-5);
   hp->ApplyDamage(0.7f);
   ASSERT_TRUE(hp->death);
   EXPECT_FALSE(dead->enabled());
-  EXPECT_FALSE(dead->GetComponent<humCont>()->enabled());
+  // The person control stays on but hides the dead fighter's stick and holds it at rest.
+  w.Step(1);
+  EXPECT_FALSE(stick->activeSelf());
+  EXPECT_EQ(dead->directionJoy, Vec2{});
   // The same stick moves the living fighter's hand and not the dead one's.
   const float deadHand = dead->rb->position().x, aliveHand = alive->rb->position().x;
   FighterWorld::SetStick(dead, {1, 0});
