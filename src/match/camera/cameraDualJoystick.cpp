@@ -62,15 +62,18 @@ void cameraDualJoystick::ChooseView() {
     }
     return;
   }
-  // No person, two, or (unlike the original rule) three or four: two fighters left are framed
-  // as a pair, so the camera never loses them.
-  if (numStickman == 2 && t.size() >= 2) {
-    OptionViewCam = kPair;
-    Joueur = t[0];
-    Joueur2 = t[1];
-  } else if (numStickman > 2) {
-    OptionViewCam = kGroup;
+  if (numHumanJoueur == 0 || numHumanJoueur == 2) {
+    if (numStickman == 2 && t.size() >= 2) {
+      OptionViewCam = kPair;
+      Joueur = t[0];
+      Joueur2 = t[1];
+    } else if (numStickman > 2) {
+      OptionViewCam = kGroup;
+    }
+    return;
   }
+  // Three or four persons are at least three fighters: the group view.
+  if (numStickman > 2) OptionViewCam = kGroup;
 }
 
 void cameraDualJoystick::Glide(Vec2 target, float dt, float yOffset) {

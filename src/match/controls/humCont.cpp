@@ -1,5 +1,7 @@
 #include "match/controls/humCont.h"
 
+#include "match/common/RefereeLink.h"
+
 #include "match/health/CharHP.h"
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
@@ -40,9 +42,10 @@ void humCont::Init() {
     numHumanJoueur = 1;
   } else {
     numHumanJoueur = 0;
-    // The living fighters of the match, as registered at this moment.
-    for (PlayerDirection* pd : FindObjectsOfType<PlayerDirection>())
-      if (pd->Type == 0 && !(pd->CharData && pd->CharData->death)) ++numHumanJoueur;
+    // The persons among the referee's living fighters, as registered at this moment.
+    if (const std::vector<PlayerDirection*>* living = RefereeLink::targets())
+      for (PlayerDirection* pd : *living)
+        if (pd && pd->Type == 0) ++numHumanJoueur;
   }
   bool left;
   if (PlayerOneOrTwo) {

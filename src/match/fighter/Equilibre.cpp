@@ -21,8 +21,13 @@ void Equilibre::FixedUpdate() {
   if (!rb2D) return;
   // The correction measured last step is applied now.
   if (stun < 1) {
-    const float turn = Mathf::Clamp(revSpeed * Time::fixedDeltaTime(), -kEquilibre.maxTurnStep, kEquilibre.maxTurnStep);
-    rb2D->MoveRotation(rb2D->rotation() + turn);
+    // Box2D turns a body at most 90 degrees in one step; a fighter far past its side needs up
+    // to 100. The part beyond the cap is a direct turn, the rest a move, so the whole turn lands.
+    const float turn = revSpeed * Time::fixedDeltaTime();
+    const float start = rb2D->rotation();
+    const float moved = Mathf::Clamp(turn, -kEquilibre.maxTurnStep, kEquilibre.maxTurnStep);
+    if (moved != turn) rb2D->SetRotation(start + (turn - moved));
+    rb2D->MoveRotation(start + turn);
   }
   else
     stun = (stun - 1) / kEquilibre.stunDecay;

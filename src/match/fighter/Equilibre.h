@@ -11,7 +11,7 @@ namespace game {
 struct EquilibreTuning {
   float gain = -5000.f;     // deg/s of correction per unit of sin(lean / 2)
   float stunDecay = 1.1f;   // stun s becomes (s - 1) / this each step
-  float maxTurnStep = 85.f; // deg per step: Box2D turns at most 90 in one step
+  float maxTurnStep = 85.f; // deg per step moved by the physics: Box2D turns at most 90 in one step
 };
 inline constexpr EquilibreTuning kEquilibre{};
 

@@ -10,6 +10,7 @@
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/controls/TouchStick.h"
+#include "match/common/RefereeLink.h"
 #include "match/controls/humCont.h"
 #include "match/controls/StickLayerPrefab.h"
 #include "support/FighterFixture.h"
@@ -18,16 +19,31 @@ using namespace game;
 
 namespace {
 
+// Stands in for the referee's living fighters, which the person control counts its persons in.
+struct ScopedTargets {
+  decltype(RefereeLink::targets) saved = RefereeLink::targets;
+  static std::vector<PlayerDirection*>& List() {
+    static std::vector<PlayerDirection*> r;
+    return r;
+  }
+  ScopedTargets() {
+    List().clear();
+    RefereeLink::targets = []() -> const std::vector<PlayerDirection*>* { return &List(); };
+  }
+  ~ScopedTargets() { RefereeLink::targets = saved; }
+};
+
 struct StickWorld {
+  ScopedTargets referee;
   Engine engine;
   GameManager* manager = nullptr;
   LeftJoystick* left = nullptr;
   RightJoystick* right = nullptr;
   std::vector<PlayerDirection*> fighters;
   std::vector<humCont*> persons;
-
-  // `types`: the place types of the fighters (0 person, 1 bot).
-  StickWorld(std::vector<int> types, int mode, bool leftUser) {
+  // `types`: the place types of the fighters (0 person, 1 bot); `registered`: how many of them
+  // the referee knows when the sticks are chosen (all by default).
+  StickWorld(std::vector<int> types, int mode, bool leftUser, size_t registered = 99) {
     EventSystem::Get();
     Scene& s = engine.scene();
     s.BeginBuild();
@@ -50,6 +66,7 @@ struct StickWorld {
       h->SetEnabled(types[i] == 0);
       fighters.push_back(pd);
       persons.push_back(h);
+      if (i < registered) ScopedTargets::List().push_back(pd);
     }
     s.EndBuild();
     Step(3);  // past the choice of sticks
@@ -131,6 +148,13 @@ TEST(FighterSticks, StickChoiceByPersonsAndHand) {
       EXPECT_EQ(w.persons[1]->JoystickInput, want1->gameObject());
     }
   }
+  // Persons are counted among the referee's fighters, not the scene's: a second person fighter
+  // the referee does not hold leaves the first a single person, on the right stick.
+  {
+    StickWorld w({0, 0}, 1, false, /*registered=*/1);
+    EXPECT_EQ(w.persons[0]->numHumanJoueur, 1);
+    EXPECT_EQ(w.persons[0]->JoystickInput, w.right->gameObject());
+  }
   // The chosen stick takes the colours of the place's team.
   {
     StickWorld w({0, 1}, 1, false);
@@ -154,6 +178,8 @@ TEST(FighterSticks, APersonWalksTheFighterWithTheMouse) {
   EventSystem::Get();
   PlayerDirection* pd = w.fighter();
   pd->Type = 0;
+  ScopedTargets referee;
+  ScopedTargets::List().push_back(pd);
   auto* person = pd->GetComponent<humCont>();
   Instantiate(kStickLayerPrefab);
   person->SetEnabled(true);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "effect_fixture.h"
@@ -117,15 +118,41 @@ TEST_F(EffectWorld, StarTakesItsThrowersLevel) {
   EXPECT_EQ(cp->Health, 6);
 }
 
+namespace {
+// Runs after the star in each step's fixed phase: sees the velocity the star set before the
+// physics solves the step.
+class FlingProbe : public Component {
+ public:
+  ColPerfect* star = nullptr;
+  float fastest = 0;
+  void FixedUpdate() override {
+    if (Rigidbody2D* b = star->collBody.get()) fastest = std::max(fastest, b->velocity().magnitude());
+  }
+};
+}  // namespace
+
 TEST_F(EffectWorld, StarFlingsThePartItStrikes) {
   MiniFighter f = Fighter(1, 0, 0.6f);
   Step(20);
   GameObject* star = Instantiate(EffectPrefab::kShurikenStar, Vec3{-3, 0.9f, 0});
+  auto* cp = star->GetComponent<ColPerfect>();
   star->SetActive(true);
+  cp->knockBack = 8;  // a level-2 thrower's star
   star->GetComponent<Rigidbody2D>()->SetVelocity({30, 0});
-  for (int i = 0; i < 30 && star->activeSelf(); ++i) Step();
+  auto* probe = engine->scene().CreateGameObject("Probe")->AddComponent<FlingProbe>();
+  probe->star = cp;
+  float after = 0;
+  for (int i = 0; i < 30 && star->activeSelf(); ++i) {
+    Step();
+    after = f.torso->velocity().x;
+  }
   EXPECT_FALSE(star->activeSelf());
-  EXPECT_GT(f.torso->velocity().x, 20.f);  // 8 x 8 x 2.3 along the star's flight, shared
+  // The struck part is flung along the star's flight at 8 x 8 x 2.3 = 147.2 units/s ...
+  EXPECT_NEAR(probe->fastest, 147.2f, 0.01f);
+  // ... of which one physics step carries at most 2 units (100 units/s at 0.02 s): the engine's
+  // own limit on travel, which the fighter's joints then share out.
+  EXPECT_LE(after, 2.f / Time::fixedDeltaTime() + 0.01f);
+  EXPECT_GT(after, 20.f);
 }
 
 TEST_F(EffectWorld, ReturnShotComesHomeButNotTooSoon) {

@@ -127,6 +127,20 @@ TEST_F(InkWorld, SurfaceSetsTheLineIntoABar) {
   EXPECT_LE(ink->dits[0]->time, -75);
 }
 
+// A shot stopped right by the brush would give a bar too thin to stand on (and, at zero length,
+// no collider at all): bars are never shorter than half a unit.
+TEST_F(InkWorld, BarAgainstTheBrushIsHalfAUnitLong) {
+  // The wall stands just past the brush; the shot comes back at it from afar.
+  Wall({0.1f, 5}, {0.4f, 6});
+  Encre* ink = Fire({3, 5}, {-20, 0});
+  for (int i = 0; i < 40 && ink->gameObject()->activeSelf(); ++i) Step();
+  ASSERT_EQ(ink->state, Encre::BarMade);
+  GameObject* bar = ink->Solid[0];
+  EXPECT_FLOAT_EQ(bar->transform()->localScale().x, kEncre.minPieceLength);
+  EXPECT_FLOAT_EQ(kEncre.minPieceLength, 0.5f);
+  EXPECT_TRUE(ink->rbs[0]->GetComponent<Collider2D>()->inWorld());
+}
+
 TEST_F(InkWorld, HazardsMakeNoBar) {
   // A hazard on the ground layer: the shot bounces off it and flies on to make a crate.
   GameObject* hazard = Wall({4, 5}, {1, 6});

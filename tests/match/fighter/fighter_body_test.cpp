@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/health/CharHP.h"
 #include "match/fighter/Equilibre.h"
@@ -102,6 +105,29 @@ TEST(FighterBody, BalanceTurnsBackTheShortWay) {
       {-190, -4980.98f},
   };
   for (const Case& c : cases) EXPECT_NEAR(Equilibre::CorrectionFor(c.lean), c.expected, 0.1f) << c.lean;
+}
+
+// A part nearly upside down is turned back by the whole correction in one step (about 100
+// degrees at 170 of lean), not by the 90 that one physics step can turn a body.
+TEST(FighterBody, BalanceTurnsFullyEvenPastBox2dsTurnLimit) {
+  for (float lean : {170.f, -170.f, 60.f}) {
+    SCOPED_TRACE(lean);
+    eng::Engine engine;
+    Physics2D::SetGravity({0, 0});
+    GameObject* go = engine.scene().CreateGameObject("Chest");
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    go->AddComponent<eng::BoxCollider2D>()->SetSize({0.4f, 1});
+    rb->SetRotation(lean);
+    auto* eq = go->AddComponent<Equilibre>();
+    engine.StepOnce();  // measures the lean; turns by the default 50 deg/s
+    const float before = Mathf::WrapAngle(rb->rotation());
+    // The correction measured on the first step (at the starting lean) is applied on the second.
+    const float expected = Equilibre::CorrectionFor(lean) * Time::fixedDeltaTime();
+    engine.StepOnce();
+    EXPECT_NEAR(Mathf::WrapAngle(rb->rotation() - before), Mathf::WrapAngle(expected), 0.5f);
+    EXPECT_NEAR(rb->angularVelocity(), 0.f, 1e-3f);  // a turn, not a spin left behind
+    (void)eq;
+  }
 }
 
 TEST(FighterBody, ExtraFallForceGrowsWhileAirborne) {

@@ -166,6 +166,19 @@ TEST_F(HealthTest, HealthBar) {
   EXPECT_FALSE(f.bar->bar[1]->enabled());
 }
 
+// A fighter killed before its bar measured full health (lava at the start, say) must not leave a
+// zero or negative full bar behind: a later change would divide by it.
+TEST_F(HealthTest, BarMeasuredAfterAnEarlyDeathKeepsFullAtOne) {
+  Manager();
+  MiniFighter f = Fighter();
+  Steps(1);
+  f.hp->Hp = -0.5f;
+  Steps(5);  // the measure at 0.1 s finds no health
+  EXPECT_FLOAT_EQ(f.bar->MaxHp, 0.f);
+  f.bar->ChangeHP(0.4f);
+  EXPECT_FLOAT_EQ(f.bar->transform()->localScale().x, 0.4f);
+}
+
 TEST_F(HealthTest, NoBarsInMatchesWithoutThem) {
   Manager(7);
   MiniFighter f = Fighter();
