@@ -1,5 +1,7 @@
 #include "match/tower/zert1.h"
 
+#include "engine/physics/Rigidbody2D.h"
+
 #include "engine/ui/Graphic.h"
 #include "match/health/CharHP.h"
 #include "match/effects/ColisionAera.h"
@@ -93,8 +95,12 @@ void zert1::LoadTowerStage() {
     if (Map == 7 || Map == 13 || Map == 22) opp->transform()->Translate(kTowerReader.nudge);
   }
   if (PlayerDirection* c2 = charact2) {
+    // The opponent goes back by however far the move carried the fighter's first foot.
+    Rigidbody2D* foot = c2->PiedsR.empty() ? nullptr : c2->PiedsR[0];
+    const Vec3 before = foot ? foot->transform()->position() : Vec3{};
     c2->transform()->Translate(dep2);
-    if (opp) opp->transform()->Translate(-dep2);
+    const Vec3 carried = foot ? foot->transform()->position() - before : Vec3{};
+    if (opp) opp->transform()->Translate(-carried);
   }
   int s = g.b1 % 5;
   if (s == 4 || s == 3)

@@ -25,7 +25,9 @@ TEST(WeaponList, NumbersNamesAndClasses) {
     const AiWeaponClass& c = row.botClass;
     EXPECT_FALSE(c.Range && c.Close) << row.prefab;
     EXPECT_EQ(c.Range || c.Close, row.number <= 40) << row.prefab;
-    if (!c.Range && !c.Close) EXPECT_FALSE(c.Escape) << row.prefab;
+    if (!c.Range && !c.Close) {
+      EXPECT_FALSE(c.Escape) << row.prefab;
+    }
   }
   // Out of range: no row, not built.
   EXPECT_EQ(WeaponList::ByNumber(0), nullptr);

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "match/fighter/PlayerDirection.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "match/state/GameManager.h"
@@ -99,4 +101,37 @@ TEST_F(TowerReaderTest, FootballSwapsWeaponsAndArenaForHalfASecond) {
   EXPECT_EQ(gm->weaponB, 3);
   EXPECT_EQ(gm->weaponR, 9);
   EXPECT_EQ(gm->map, 12);
+}
+
+// The second fighter's move by dep2 takes the opponent back by as far as that fighter's first foot
+// was carried: all of dep2 when the foot is part of it, nothing when the foot is a body of its own.
+TEST_F(TowerReaderTest, OpponentGoesBackByHowFarTheFirstFootWasCarried) {
+  for (bool footIsChild : {true, false}) {
+    SCOPED_TRACE(footIsChild);
+    engine.reset();
+    engine = std::make_unique<eng::Engine>();
+    gm = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+    LevelData levels;
+    levels.levels = {"0000000000e-07-12-03-15-1-o-2-40Boss"};
+    gm->Mode = 9;
+    gm->b1 = 0;
+    auto& s = engine->scene();
+    s.BeginBuild();
+    auto* z = s.CreateGameObject("TowerReader")->AddComponent<zert1>();
+    z->towerLevels = &levels;
+    GameObject* second = s.CreateGameObject("Second");
+    auto* pd2 = second->AddComponent<PlayerDirection>();
+    GameObject* foot = s.CreateGameObject("Foot", footIsChild ? second->transform() : nullptr);
+    pd2->PiedsR = {foot->AddComponent<eng::Rigidbody2D>()};
+    GameObject* opponent = s.CreateGameObject("Opponent");
+    z->charact2 = pd2;
+    z->charact3 = opponent->AddComponent<PlayerDirection>();
+    z->dep2 = Vec3{4, 0, 0};
+    z->depPl3 = Vec3{};
+    s.EndBuild();
+    // Made at the origin; arenas 7, 13 and 22 nudge it a further 3 to the left.
+    const float nudge = (z->Map == 7 || z->Map == 13 || z->Map == 22) ? -3.f : 0.f;
+    EXPECT_NEAR(opponent->transform()->position().x, (footIsChild ? -4.f : 0.f) + nudge, 1e-4f);
+    EXPECT_NEAR(second->transform()->position().x, 4.f, 1e-4f);
+  }
 }
