@@ -13,9 +13,11 @@
 using namespace game;
 
 // Bot matches of the saw against the sword: at every match's end a blade that is not growing
-// is back at its rest size, and the saw rides a surface in one of them at least.
+// is back at its rest size, the saw rides a surface in one of them at least, and its hits are
+// credited to its holder.
 TEST(CircularSawMatch, RestAtEveryEndAndARide) {
   int rides = 0, grown = 0;
+  float dealt = 0;
   for (uint64_t seed : {1, 2, 3, 4}) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
@@ -30,6 +32,7 @@ TEST(CircularSawMatch, RestAtEveryEndAndARide) {
       if (saw && saw->secondControl > 0) rode = true;
     }
     ASSERT_NE(saw, nullptr);
+    dealt += m.Result().places.at(0).damageDealt;  // its hits count for its holder
     rides += rode;
     auto* growth = dynamic_cast<CircularSawGrow*>(saw->DashAttack);
     ASSERT_NE(growth, nullptr);
@@ -42,6 +45,7 @@ TEST(CircularSawMatch, RestAtEveryEndAndARide) {
     for (BoxCollider2D* tooth : saw->scie) EXPECT_EQ(tooth->transform()->localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(saw->gameObject()->layer(), Layers::kWeapon[0]);
   }
+  EXPECT_GT(dealt, 0.f);
   EXPECT_GT(rides, 0);
   EXPECT_LT(grown, 4);  // the rest was looked at in one match at least
 }

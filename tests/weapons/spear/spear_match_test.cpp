@@ -13,9 +13,10 @@
 using namespace game;
 
 // Bot matches of the spear against the sword: at every match's end the anchor is at rest unless
-// a thrust is running, and both kinds of thrust are fired across them.
+// a thrust is running, both kinds of thrust are fired across them, and its hits are credited.
 TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
   int quick = 0, charged = 0, running = 0;
+  float dealt = 0;
   for (uint64_t seed : {1, 2, 3, 4}) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
@@ -34,6 +35,7 @@ TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
       lastCooldown = spear->TimeAbilityActive;
     }
     ASSERT_NE(spear, nullptr);
+    dealt += m.Result().places.at(0).damageDealt;  // its hits count for its holder
     if (spear->SpearAtt->holding()) {
       ++running;
       continue;
@@ -41,6 +43,7 @@ TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
     EXPECT_EQ(spear->hj->anchor(), (Vec2{0, 0}));
     EXPECT_FALSE(spear->SpearAtt->rbSpear->freezeRotation());
   }
+  EXPECT_GT(dealt, 0.f);
   EXPECT_GT(quick, 0);
   EXPECT_GT(charged, 0);
   EXPECT_LT(running, 4);
