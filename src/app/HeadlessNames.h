@@ -36,5 +36,9 @@ inline constexpr const char* kOptMaxSteps = "--max-steps";
 inline constexpr const char* kOptDataDir = "--data-dir";
 inline constexpr const char* kOptTestScene = "--test-scene";
 inline constexpr const char* kOptTestWeapon = "--test-weapon";
+inline constexpr const char* kOptHelp = "--help";
+inline constexpr const char* kOptWindowSize = "--window-size";
+inline constexpr const char* kOptScreenshot = "--screenshot";
+inline constexpr const char* kOptFrames = "--frames";
 
 }  // namespace game::HeadlessNames

@@ -27,9 +27,34 @@ bool HasFlag(int argc, char** argv, const char* flag) {
   return false;
 }
 
+constexpr const char* kUsage =
+    "usage: stickduel [--window-size WxH] [--screenshot PATH --frames N]\n"
+    "       stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
+    "                            [--mode M] [--seed S] [--max-steps N] [--data-dir DIR]\n"
+    "       stickduel --headless --demo [--steps N] [--seed S]\n"
+    "The window plays with the mouse or a finger on the on-screen stick; --headless plays a match\n"
+    "between bots with no window and prints one JSON line.\n";
+
+int WindowUsage(const std::string& msg) {
+  std::fprintf(stderr, "stickduel: %s\n%s", msg.c_str(), kUsage);
+  return 2;
+}
+
+// Every window option takes one value; the test options are the hidden ones.
+bool KnownWindowOption(const std::string& a) {
+  namespace N = game::HeadlessNames;
+  return a == N::kOptWindowSize || a == N::kOptScreenshot || a == N::kOptFrames || a == N::kOptTestScene ||
+         a == N::kOptTestWeapon;
+}
+
 // The window: --window-size WxH, --screenshot PATH --frames N, and the hidden --test-scene NAME
 // (with --test-weapon PREFAB for the weapon scene).
 int RunWindow(eng::Engine& engine, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (!KnownWindowOption(a)) return WindowUsage("unknown option '" + a + "'");
+    ++i;  // its value; a missing one is reported below
+  }
   eng::WindowOptions opt;
   if (!eng::ParseWindowOptions(argc, argv, opt)) return 2;
   std::string scene;
@@ -37,7 +62,7 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestScene) == 0) scene = argv[i + 1];
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestWeapon) == 0 && !game::SetWeaponTestPrefab(argv[i + 1])) {
       eng::Log::Error("--test-weapon: no built weapon has that prefab name");
-      return 64;
+      return 2;
     }
   }
   if (!scene.empty()) {
@@ -106,6 +131,10 @@ int RunHeadless(eng::Engine& engine, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (HasFlag(argc, argv, game::HeadlessNames::kOptHelp) || HasFlag(argc, argv, "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (!HasFlag(argc, argv, game::HeadlessNames::kOptHeadless)) {
     eng::Engine engine;
     return RunWindow(engine, argc, argv);

@@ -82,3 +82,27 @@ TEST(HeadlessRunner, MatchRunPrintsOneJsonLine) {
 }
 
 }  // namespace
+
+// Both commands answer --help with the usage and exit 0; an unknown option, of the window or of
+// the headless runner, prints the usage and exits 2 before anything opens.
+TEST(HeadlessRunner, HelpAndUnknownOptions) {
+  struct Case {
+    const char* args;
+    int status;
+    bool usageOnStdout;
+  } cases[] = {
+      {"--help", 0, true},
+      {"-h", 0, true},
+      {"--headless --help", 0, true},
+      {"--headless --demo --help", 0, true},
+      {"--bogus", 2, false},
+      {"--frames 3 --fullscreen", 2, false},
+      {"--headless --bogus", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = Exec(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out.find("usage: stickduel") != std::string::npos, c.usageOnStdout);
+  }
+}

@@ -58,11 +58,9 @@ bool TouchStick::PointerHitTest(Vec2 p) const {
   return p.x >= corner_.x - size_.x && p.x <= corner_.x && p.y >= corner_.y && p.y <= corner_.y + size_.y;
 }
 
-void TouchStick::OnPointerDown(const PointerEventData& e) {
-  // Centred at once, so the first event reads no input from where the stick was before.
-  if (!joystickStaysInFixedPosition) CentreOn(e.position);
-  Drag(e.position, {});
-}
+// A press is read as a drag from where the stick stands; placing the stick under a new finger
+// is the touch controller's work.
+void TouchStick::OnPointerDown(const PointerEventData& e) { Drag(e.position, {}); }
 
 void TouchStick::OnDrag(const PointerEventData& e) { Drag(e.position, e.delta); }
 

@@ -254,3 +254,19 @@ TEST(FighterSticks, FloatingSticksComeUnderTheFingerOnTheirHalf) {
     ++finger;
   }
 }
+
+// A press on a stick is read exactly as a drag from where the stick stands, also for a stick
+// that follows the finger: pressing off its centre gives input at once and leaves it in place.
+TEST(FighterSticks, PressIsReadAsADragFromWhereTheStickStands) {
+  StickWorld w({0, 1}, 1, false);
+  TouchStick* stick = w.right;
+  stick->joystickStaysInFixedPosition = false;
+  const Vec2 corner = stick->corner();
+  const Vec2 c = StickWorld::Centre(stick);
+  PointerEventData e;
+  e.position = c + Vec2{stick->size().x / 8, 0};
+  stick->OnPointerDown(e);
+  EXPECT_TRUE(stick->IsTouching);
+  EXPECT_NEAR(stick->GetInputDirection().x, 0.25f, 1e-4f);
+  EXPECT_EQ(stick->corner(), corner);
+}
