@@ -16,6 +16,7 @@
 #include "match/combat/WeaponKit.h"
 #include "match/effects/DestroyInTime.h"
 #include "match/effects/EffectPrefabs.h"
+#include "match/health/electricity.h"
 #include "weapons/battle_axe/BatteAxeHit.h"
 #include "weapons/battle_axe/BattleAxeLaunch.h"
 #include "weapons/battle_axe/BattleAxeWind.h"
@@ -57,6 +58,9 @@ struct BattleAxeTuning {
   float windTurn = 0.f;        // the wind area lies along the aim
   // Effects.
   int shockLife = 25;          // steps
+  // s a struck fighter stays paralysed: its colliders are off meanwhile, so a longer hold
+  // drops it through the floor and out of the arena, where nothing ends it.
+  float shockHold = 0.25f;
   Vec2 windSize{7.f, 4.f};
   int windLife = 100;          // steps: its push is n/7 N on each body after n steps
   // Colours and draw order.
@@ -178,6 +182,7 @@ GameObject* BuildShockWave(Scene& s) {
   GameObject* go = CallPrefabFactory(s, EffectPrefab::kElectricField);
   if (!go) return nullptr;
   go->name = kShockWavePrefab;
+  if (auto* field = go->GetComponent<electricity>()) field->holdSeconds = kAxe.shockHold;
   go->AddComponent<DestroyInTime>()->timeToDesactive = kAxe.shockLife;
   go->SetActive(false);
   return go;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
@@ -375,4 +377,28 @@ TEST(BattleAxeWind, GustPushesAFoeAlongTheAim) {
     return FighterWorld::X(d.pd(1)) - x0;
   };
   EXPECT_GT(foeDrift(true), foeDrift(false) + 1.f);
+}
+
+TEST(BattleAxeLaunch, ShockWaveParalysesWithoutDroppingTheFoeThroughTheFloor) {
+  // The throw's first contact sets the wave off right on a standing foe.
+  AxeDuel d(0, 6.f);
+  auto* toss = d.power<BattleAxeLaunch>();
+  d.Step(100);
+  d.Fire(kThrow, {1, 0});
+  GameObject* wave = toss->Flow.get();
+  ASSERT_NE(wave, nullptr);
+  PlayerDirection* foe = d.pd(1);
+  wave->SetActive(false);
+  toss->electricChocWave = false;
+  d.axe->transform()->SetPosition(foe->corpsR->transform()->position());
+  d.axe->GetComponent<BattleAxeCol>()->OnCollisionEnter2D(Collision2D{});
+  ASSERT_TRUE(wave->activeSelf());
+  d.Step(2);
+  // Paralysed: its colliders off for a moment...
+  EXPECT_FALSE(foe->corpsR->GetComponent<Collider2D>()->enabled());
+  // ...then back on, still standing on the floor.
+  d.Step(150);
+  EXPECT_TRUE(foe->corpsR->GetComponent<Collider2D>()->enabled());
+  EXPECT_GT(std::min(foe->PiedsR[0]->position().y, foe->PiedsR[1]->position().y), -0.5f);
+  EXPECT_GT(FighterWorld::TorsoHeight(foe), 1.f);
 }
