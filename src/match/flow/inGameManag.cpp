@@ -89,7 +89,13 @@ void inGameManag::ResumeG() {
 
 void inGameManag::HomeG() {
   Time::SetTimeScale(1.f);
-  Engine::Get().LoadScene(0);
+  // Without a menu scene the first scene is the match itself: start it afresh rather than
+  // leave this one running under the pause panel.
+  ResumeG();
+  if (Engine::HasScene(0))
+    Engine::Get().LoadScene(0);
+  else
+    Engine::Get().LoadScene(Engine::Get().activeSceneName());
 }
 
 void inGameManag::Play() {

@@ -149,3 +149,20 @@ TEST_F(ReloadTest, TowerStageActions) {
     EXPECT_EQ(gm->b1, c.b1After);
   }
 }
+
+// MENU from the pause panel with no menu scene built: the game must not stay half paused; the
+// first scene (this match) starts afresh, running.
+TEST_F(ReloadTest, MenuWithoutAMenuSceneRestartsTheMatchUnpaused) {
+  ASSERT_FALSE(eng::Engine::HasScene(0));
+  g_controls->Pause = engine->scene().CreateGameObject("PauseButton");
+  g_controls->PausePanel = engine->scene().CreateGameObject("PausePanel");
+  g_controls->PauseG();
+  ASSERT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+  const int before = g_builds;
+  g_controls->HomeG();
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.f);
+  EXPECT_TRUE(g_controls->Pause->activeSelf());
+  EXPECT_FALSE(g_controls->PausePanel->activeSelf());
+  engine->StepOnce();
+  EXPECT_EQ(g_builds, before + 1);
+}
