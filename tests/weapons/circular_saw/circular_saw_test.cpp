@@ -15,6 +15,7 @@
 #include "support/WeaponDuel.h"
 #include "weapons/circular_saw/CircularSawCont.h"
 #include "weapons/circular_saw/CircularSawGrow.h"
+#include "weapons/circular_saw/SawRotateItself.h"
 
 using namespace game;
 using testsupport::FighterWorld;
@@ -294,4 +295,18 @@ TEST(CircularSawRide, AGrownBladeAimedAtTheFloorRides) {
     if (d.saw->secondControl > 0) ++rode;
   }
   EXPECT_GT(rode, 0);
+}
+
+TEST(CircularSawCycle, HubTurnsOnceASecondWithoutEnd) {
+  SawDuel d;
+  Transform* hub = d.saw->transform()->Find("Hub");
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->gameObject()->GetComponent<SawRotateItself>(), nullptr);
+  d.Step(1);
+  const float start = hub->localEulerZ();
+  // Clockwise, a quarter turn in a quarter of a second, and still turning after several turns.
+  d.Step(13);
+  EXPECT_NEAR(Mathf::DeltaAngle(start, hub->localEulerZ()), -90.f, 15.f);
+  d.Step(100);
+  EXPECT_NEAR(Mathf::DeltaAngle(start, hub->localEulerZ()), -90.f, 15.f);
 }
