@@ -374,9 +374,22 @@ void BuildAfterGame(Scene& s, Transform* ui, SceneParts& p) {
   p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", kMid, {0, -55}, {600, 40},
                                   "Offline: the gain is kept as tokens", 22)->gameObject();
   p.after->wifiWarning->SetActive(false);
-  Text* levelUp = MakeText(s, ui, "LevelUp", kMid, {0, 0}, {500, 120}, "", 44, Color(1, 0.9f, 0.3f, 1));
-  labels->levelUp = levelUp;
-  p.after->levelUpPanel = levelUp->gameObject();
+  // The gains stay hidden until the screen reveals them.
+  p.after->goldGainLabel = labels->gain->gameObject();
+  p.after->expGainLabel = labels->expGain->gameObject();
+  p.after->goldGainLabel->SetActive(false);
+  p.after->expGainLabel->SetActive(false);
+  p.after->coin = ClipLibrary::Get("coin");
+  p.after->levelUpSound = ClipLibrary::Get("select");
+  p.after->source = afterRt->gameObject()->AddComponent<AudioSource>();
+  // The level-up panel: a caption over the new level, in the middle of the screen.
+  RectTransform* panel = MakeRect(s, ui, "LevelUp", kMid, {0, 0}, {520, 200});
+  panel->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+  MakeText(s, panel->transform(), "LevelUpCaption", kMid, {0, 45}, {500, 70}, AfterGameUpgrade::kLevelUpCaption, 40,
+           Color(1, 0.9f, 0.3f, 1));
+  labels->levelUp = MakeText(s, panel->transform(), "NewLevel", kMid, {0, -35}, {500, 90}, "", 56,
+                             Color(1, 0.9f, 0.3f, 1));
+  p.after->levelUpPanel = panel->gameObject();
   p.after->levelUpPanel->SetActive(false);
   afterRt->gameObject()->SetActive(false);
   p.referee->afterGameScreen = p.after;

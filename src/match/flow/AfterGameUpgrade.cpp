@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+#include "match/state/GameManager.h"
+
 namespace game {
 
 int AfterGameUpgrade::LevelThreshold(int level) {
@@ -31,23 +34,43 @@ void AfterGameUpgrade::addGoldF(int value) {
   std::string gain(kGainPrefix);  // not `prefix + to_string`: a false -Wrestrict in GCC 12
   gain += std::to_string(value);
   gainText.fill(gain);
-  Invoke("addGold1", kAfterGameUpgrade.coinStep1Delay, [this] { ++coinSteps; });
-  Invoke("addGold2", kAfterGameUpgrade.coinStep2Delay, [this] { ++coinSteps; });
+  Invoke("timeAff", kAfterGameUpgrade.totalsDelay, [this] { timeAff(); });
+  Invoke("soundCoin", kAfterGameUpgrade.coinSoundDelay, [this] { soundCoin(); });
 }
 
 void AfterGameUpgrade::addExpF(int value) {
+  Invoke("timeAffExp", kAfterGameUpgrade.expStepDelay, [this] { timeAffExp(); });
+  Log::Debug("AfterGameUpgrade: experience gain ", value);
   std::string gain(kGainPrefix);
   gain += std::to_string(value);
   gain += kExpSuffix;
   expGainText.fill(gain);
-  Invoke("addExp1", kAfterGameUpgrade.expStepDelay, [this] { ++expSteps; });
 }
 
 void AfterGameUpgrade::LevelUp(int newLevel) {
   levelUpText.fill(std::to_string(newLevel));
-  Invoke("LevelUpShow", kAfterGameUpgrade.levelUpDelay, [this] {
-    if (levelUpPanel) levelUpPanel->SetActive(true);
-  });
+  Invoke("activateLevelUp", kAfterGameUpgrade.levelUpDelay, [this] { activateLevelUp(); });
+}
+
+void AfterGameUpgrade::timeAff() {
+  if (GameManager* g = GameManager::instance.get()) {
+    GoldF(g->coins);
+    GoldM(g->moaiCoins);
+  }
+  if (goldGainLabel) goldGainLabel->SetActive(true);
+}
+
+void AfterGameUpgrade::timeAffExp() {
+  if (expGainLabel) expGainLabel->SetActive(true);
+}
+
+void AfterGameUpgrade::activateLevelUp() {
+  if (levelUpPanel) levelUpPanel->SetActive(true);
+  if (source && levelUpSound) source->PlayOneShot(levelUpSound, kAfterGameUpgrade.soundVolume);
+}
+
+void AfterGameUpgrade::soundCoin() {
+  if (source && coin) source->PlayOneShot(coin, kAfterGameUpgrade.soundVolume);
 }
 
 }  // namespace game

@@ -7,14 +7,20 @@
 
 #include "match/common/GameCommon.h"
 
+namespace eng {
+class AudioSource;
+struct AudioClip;
+}  // namespace eng
+
 namespace game {
 
 struct AfterGameUpgradeTuning {
   float levelShowDelay = 1.f;    // s: ExpF shows the level
-  float coinStep1Delay = 1.f;    // s: first coin count-up step
-  float coinStep2Delay = 1.1f;   // s: second one
-  float expStepDelay = 1.7f;     // s: experience step
+  float totalsDelay = 1.f;       // s: the totals refresh and the coin gain shows
+  float coinSoundDelay = 1.1f;   // s: the coin sound
+  float expStepDelay = 1.7f;     // s: the experience gain shows
   float levelUpDelay = 2.5f;     // s: level-up panel shows
+  float soundVolume = 0.7f;
 };
 inline constexpr AfterGameUpgradeTuning kAfterGameUpgrade{};
 
@@ -22,11 +28,17 @@ class AfterGameUpgrade : public Component {
  public:
   static constexpr const char* kLevelPrefix = "LVL ";
   static constexpr const char* kGainPrefix = "+";
-  static constexpr const char* kExpSuffix = " XP";
+  static constexpr const char* kExpSuffix = " exp";  // the experience total's key
+  static constexpr const char* kLevelUpCaption = "LEVEL UP!";
 
   std::vector<GameObject*> coinsType;  // 0 the coin display, 1 the second-currency display
   GameObject* wifiWarning = nullptr;
   GameObject* levelUpPanel = nullptr;
+  GameObject* goldGainLabel = nullptr;  // hidden until the totals refresh
+  GameObject* expGainLabel = nullptr;   // hidden until the experience step
+  AudioSource* source = nullptr;
+  const AudioClip* coin = nullptr;
+  const AudioClip* levelUpSound = nullptr;
 
   // What the labels show (two of each).
   std::array<std::string, 2> goldText, moaiText, levelText, gainText, expGainText, levelUpText;
@@ -34,8 +46,6 @@ class AfterGameUpgrade : public Component {
   int levelMin = 0;      // experience at the start of the level
   int levelMax = 0;      // experience at the start of the next
   int nextLevel = 0;     // remembered by ExpF
-  int coinSteps = 0;     // count-up steps run
-  int expSteps = 0;
 
   /// Experience at which `level` begins: integer part of (level / 0.3)².
   static int LevelThreshold(int level);
@@ -48,6 +58,11 @@ class AfterGameUpgrade : public Component {
   void addGoldF(int value);
   void addExpF(int value);
   void LevelUp(int newLevel);
+  /// The totals as they are now, and the coin gain shown.
+  void timeAff();
+  void timeAffExp();
+  void activateLevelUp();
+  void soundCoin();
 };
 
 }  // namespace game

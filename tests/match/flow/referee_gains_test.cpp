@@ -223,3 +223,37 @@ TEST_F(RefereeTest, BoughtBonusesMultiplyTheGainAndCountDown) {
     EXPECT_EQ(eng::Prefs::GetInt(Keys::kBonusExpMatch, -5), c.expAfter);
   }
 }
+
+// The after-match screen counts up: the gain labels fill at once but stay hidden; at 1 s the
+// totals show what is stored, with the coin gain revealed; the experience gain at 1.7 s; a level
+// rise opens its panel at 2.5 s.
+TEST_F(RefereeTest, AfterMatchScreenShowsTheStoredTotalsAfterTheGain) {
+  gm->TypePl = {0, 1, -1, -1};
+  gm->TeamPl = {0, 1, 2, 3};
+  gm->coins = 22;
+  gm->exp = 10;  // level 0; any win's experience crosses 11
+  Build();
+  after->goldGainLabel = engine->scene().CreateGameObject("GoldGain");
+  after->expGainLabel = engine->scene().CreateGameObject("ExpGain");
+  after->levelUpPanel = engine->scene().CreateGameObject("LevelUp");
+  for (GameObject* g : {after->goldGainLabel, after->expGainLabel, after->levelUpPanel}) g->SetActive(false);
+  Steps(200);
+  after->GoldF(gm->coins);
+  Kill(1);
+  ASSERT_TRUE(ref->gainsPaid);
+  const int stored = gm->coins;
+  ASSERT_GT(stored, 22);
+  EXPECT_EQ(after->goldText[0], "22");
+  EXPECT_EQ(after->gainText[0], "+" + std::to_string(stored - 22));
+  EXPECT_FALSE(after->goldGainLabel->activeSelf());
+  Steps(51);  // just past 1 s
+  EXPECT_EQ(after->goldText[0], std::to_string(stored));
+  EXPECT_TRUE(after->goldGainLabel->activeSelf());
+  EXPECT_FALSE(after->expGainLabel->activeSelf());
+  Steps(36);  // past 1.7 s
+  EXPECT_TRUE(after->expGainLabel->activeSelf());
+  EXPECT_FALSE(after->levelUpPanel->activeSelf());
+  Steps(41);  // past 2.5 s
+  EXPECT_TRUE(after->levelUpPanel->activeSelf());
+  EXPECT_EQ(after->levelUpText[0], std::to_string(StickmanManag::LevelOf(gm->exp)));
+}
