@@ -11,8 +11,10 @@ namespace game {
 void TouchStick::Awake() { Layout(); }
 
 void TouchStick::Layout() {
-  const float H = static_cast<float>(Screen::height());
-  const float W = static_cast<float>(Screen::width());
+  laidOutW_ = Screen::width();
+  laidOutH_ = Screen::height();
+  const float H = static_cast<float>(laidOutH_);
+  const float W = static_cast<float>(laidOutW_);
   const float side = H * kTouchStick.sizeOfScreenHeight;
   const float margin = H * kTouchStick.margin;
   size_ = {side, side};
@@ -24,6 +26,10 @@ void TouchStick::Start() {
   if (!bgImage) Log::Error("TouchStick: ", gameObject()->name, " has no background image");
   if (!joystickKnobImage) Log::Error("TouchStick: ", gameObject()->name, " has no knob image");
   Layout();
+}
+
+void TouchStick::Update() {
+  if (Screen::width() != laidOutW_ || Screen::height() != laidOutH_) Layout();
 }
 
 void TouchStick::SetCorner(Vec2 c) {

@@ -57,6 +57,8 @@ class TouchStick : public Component, public PointerTarget {
 
   void Awake() override;
   void Start() override;
+  /// Places the stick again whenever the screen changed size.
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { OnDisable(); }
@@ -77,6 +79,7 @@ class TouchStick : public Component, public PointerTarget {
 
   Vec2 size_{};
   Vec2 corner_{};
+  int laidOutW_ = 0, laidOutH_ = 0;  // the screen size the placement was made for
   Vec2 knob_{};
   int overlay_ = -1;
   bool right_;

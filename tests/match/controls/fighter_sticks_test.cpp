@@ -10,6 +10,7 @@
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/controls/TouchStick.h"
+#include "engine/platform/Platform.h"
 #include "match/common/RefereeLink.h"
 #include "match/controls/humCont.h"
 #include "match/controls/StickLayerPrefab.h"
@@ -269,4 +270,22 @@ TEST(FighterSticks, PressIsReadAsADragFromWhereTheStickStands) {
   EXPECT_TRUE(stick->IsTouching);
   EXPECT_NEAR(stick->GetInputDirection().x, 0.25f, 1e-4f);
   EXPECT_EQ(stick->corner(), corner);
+}
+
+// A window resized during a match: both sticks are placed and sized again for the new screen,
+// and back again, as when the scene started at that size.
+TEST(FighterSticks, SticksFollowTheScreenSize) {
+  eng::Platform::SetScreenSize(1280, 720);
+  StickWorld w({0, 1}, 1, false);
+  const Vec2 right720 = w.right->corner(), size720 = w.right->size(), left720 = w.left->corner();
+  eng::Platform::SetScreenSize(800, 450);
+  w.Step();
+  EXPECT_NEAR(w.right->size().y, size720.y * 450.f / 720.f, 1e-3f);
+  EXPECT_NEAR(w.right->corner().x, 800.f - (1280.f - right720.x) * 450.f / 720.f, 1e-3f);
+  EXPECT_LE(w.right->corner().x, 800.f);
+  EXPECT_NEAR(w.left->corner().x, left720.x * 450.f / 720.f, 1e-3f);
+  eng::Platform::SetScreenSize(1280, 720);
+  w.Step();
+  EXPECT_EQ(w.right->corner(), right720);
+  EXPECT_EQ(w.left->corner(), left720);
 }
