@@ -42,7 +42,7 @@ struct GauntletTuning {
   float recoilForce = 12.f;
   bool recoil = true;
   // Lives of the power objects, steps.
-  int fieldLife = 60;
+  int fieldLife = 12;  // gone before the fighter it caught is let go, so it cannot catch it again
   int freezeLife = 150;
   int rayLife = 30;
   // s a fighter caught in the field stays paralysed: its colliders are off meanwhile, so a

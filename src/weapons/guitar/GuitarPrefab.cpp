@@ -40,7 +40,7 @@ struct GuitarTuning {
   int stayingCooldown = 110, stayingDuration = 60;
   // Lives of the attack area and the staying field, steps (the rising ring ends by firing).
   int attackLife = 40;
-  int stayingLife = 60;
+  int stayingLife = 12;  // gone before the fighter it caught is let go, so it cannot catch it again
   // s a fighter caught in the staying field stays paralysed: its colliders are off meanwhile,
   // so a longer hold drops it through the floor and out of the arena.
   float stayingHold = 0.25f;
