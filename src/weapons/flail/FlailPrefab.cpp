@@ -31,7 +31,7 @@ struct FlailTuning {
   float heartDiameter = 0.26f;  // the indicator
   // Chain: slack up to its length, so the ball may lie by the fighter; long enough that a
   // taut chain puts the ball past the distance where it pulls the fighter.
-  float chainLength = 6.4f;
+  float chainLength = 7.f;
   float chainWidth = 0.06f;
   float handling = 1500.f;  // stick push on the ball, per second of step
   // Hits.
