@@ -119,6 +119,12 @@ TEST_F(GuitarWorld, AttackLocksTheTurnFor79Steps) {
   EXPECT_TRUE(body->freezeRotation());
   Step(1);
   EXPECT_FALSE(body->freezeRotation());
+  // Switched off from outside while locked: the lock goes with it.
+  powers->activated(120, holder.pd, kGuitarAttack, 1);
+  Step(10);
+  powers->SetEnabled(false);
+  EXPECT_FALSE(body->freezeRotation());
+  EXPECT_FALSE(powers->locked());
 }
 
 TEST_F(GuitarWorld, RisingFollowsTheSpawnPointWhileItLastsThenStays) {
