@@ -30,7 +30,10 @@ struct Places {
     gm->TypePl = {0, 2, -1, 3};
     gm->TeamPl = {0, 1, 2, 3};
     gm->weaponB = 1;  // the sword
-    gm->weaponR = 5;  // not built yet
+    // Some weapon not built yet; past the roster once all are.
+    gm->weaponR = WeaponList::kCount + 1;
+    for (int n = WeaponList::kCount; n >= 1; --n)
+      if (!WeaponList::Built(n)) gm->weaponR = n;
     gm->weaponG = 1;
     gm->weaponP = 0;  // random
     gm->RandomSameWeapon = same;
