@@ -15,8 +15,8 @@
 #include "match/effects/DestroyInTime.h"
 #include "match/effects/EffectPrefabParts.h"
 #include "weapons/katana/KatanaCont.h"
-#include "weapons/katana/KatanaSlash.h"
-#include "weapons/katana/KatanaTrail.h"
+#include "match/combat/SwordDash.h"
+#include "match/effects/SwordTrail.h"
 
 namespace game {
 
@@ -119,12 +119,13 @@ GameObject* BuildKatana(Scene& s) {
 
   // The set-up passes ability number 0: the streak it builds must exist.
   if (!PrefabExists(kKatanaEffects->At(0))) Log::Error("Katana: no streak template '", kKatanaEffects->At(0), "'");
-  auto* slash = root->AddComponent<KatanaSlash>();
-  slash->rbKatana = rb;
+  // The slash is the sword's dash, without a bar to run down.
+  auto* slash = root->AddComponent<SwordDash>();
+  slash->rbSword = rb;
   slash->ListPrefabEffect = kKatanaEffects;
   slash->speedDash = k.speedDash;
-  slash->trailOffset = {k.curve, k.bladeBase + k.bladeLength};
-  slash->slashSound = ClipLibrary::Get("whoosh");
+  slash->flowOffset = {k.curve, k.bladeBase + k.bladeLength};
+  slash->dashSound = ClipLibrary::Get("whoosh");
   slash->SetEnabled(false);
 
   auto* cont = root->AddComponent<KatanaCont>();
@@ -137,23 +138,12 @@ GameObject* BuildKatana(Scene& s) {
   cont->Rb = rb;
   cont->maniement = k.handling;
   cont->fire = AddFire(s, root->transform());
-  slash->katana = cont;
+  slash->sword = cont;
   return root;
 }
 
 GameObject* BuildKatanaTrail(Scene& s) {
-  const auto& k = kKatana;
-  GameObject* go = s.CreateGameObject("KatanaTrail");
-  go->SetLayer(Layers::kNothing);
-  auto* tr = go->AddComponent<TrailRenderer>();
-  tr->time = k.trailTime;
-  tr->startWidth = k.trailWidth;
-  tr->endWidth = 0;
-  tr->sortingOrder = k.order - 2;
-  auto* fx = go->AddComponent<KatanaTrail>();
-  fx->trail = tr;
-  fx->colTeam = kTrailColors;
-  return go;
+  return BuildTrailTemplate(s, "KatanaTrail", {kKatana.trailTime, kKatana.trailWidth, kKatana.order - 2, kTrailColors});
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "match/combat/CollisionWeapon.h"
 #include "match/combat/WeaponKit.h"
 #include "weapons/sword/SwordCont.h"
-#include "weapons/sword/SwordDash.h"
-#include "weapons/sword/SwordTrail.h"
+#include "match/combat/SwordDash.h"
+#include "match/effects/SwordTrail.h"
 
 namespace game {
 
@@ -123,22 +123,12 @@ GameObject* BuildSword(Scene& s) {
   cont->colTeamIndic = kBarColors;
   cont->spTeam = rim;
   dash->sword = cont;
+  dash->setBar = &SwordCont::SetBar;
   return root;
 }
 
 GameObject* BuildSwordTrail(Scene& s) {
-  const auto& k = kSword;
-  GameObject* go = s.CreateGameObject("SwordTrail");
-  go->SetLayer(Layers::kNothing);
-  auto* tr = go->AddComponent<TrailRenderer>();
-  tr->time = k.trailTime;
-  tr->startWidth = k.trailWidth;
-  tr->endWidth = 0;
-  tr->sortingOrder = k.order - 1;
-  auto* fx = go->AddComponent<SwordTrail>();
-  fx->trail = tr;
-  fx->colTeam = kBarColors;
-  return go;
+  return BuildTrailTemplate(s, "SwordTrail", {kSword.trailTime, kSword.trailWidth, kSword.order - 1, kBarColors});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "match/health/CharHP.h"
 #include "support/WeaponDuel.h"
 #include "weapons/katana/KatanaCont.h"
-#include "weapons/katana/KatanaSlash.h"
+#include "match/combat/SwordDash.h"
 
 using namespace game;
 using testsupport::FighterWorld;
@@ -141,15 +141,15 @@ TEST(KatanaCycle, FireHurtsTheOtherSideAndCountsForTheHolder) {
 TEST(KatanaSlash, DrivesTheBladeAlongTheAimWithAStreak) {
   WeaponDuel d({.prefabs = {"Katana", ""}, .spacing = 20.f});
   auto* k = d.weaponAs<KatanaCont>(0);
-  auto* slash = k->GetComponent<KatanaSlash>();
+  auto* slash = k->GetComponent<SwordDash>();
   d.Step(99);
   const Vec2 from = k->Rb->position();
   Fire(d, 0, {1, 0});
-  ASSERT_NE(slash->Trail.get(), nullptr);
-  EXPECT_TRUE(slash->Trail->activeSelf());
+  ASSERT_NE(slash->Flow.get(), nullptr);
+  EXPECT_TRUE(slash->Flow->activeSelf());
   d.Step(k->weapData->ActiveDurationAt(0));
   EXPECT_FALSE(slash->enabled());
-  EXPECT_FALSE(slash->Trail->activeSelf());
+  EXPECT_FALSE(slash->Flow->activeSelf());
   EXPECT_GT(k->Rb->position().x - from.x, 2.f);
 }
 

@@ -9,7 +9,7 @@
 #include "match/fighter/PlayerDirection.h"
 #include "support/FighterFixture.h"
 #include "weapons/sword/SwordCont.h"
-#include "weapons/sword/SwordDash.h"
+#include "match/combat/SwordDash.h"
 
 using namespace game;
 

@@ -19,8 +19,8 @@
 #include "support/FighterFixture.h"
 #include "support/WeaponDuel.h"
 #include "weapons/sword/SwordCont.h"
-#include "weapons/sword/SwordDash.h"
-#include "weapons/sword/SwordTrail.h"
+#include "match/combat/SwordDash.h"
+#include "match/effects/SwordTrail.h"
 
 using namespace game;
 using testsupport::FighterWorld;

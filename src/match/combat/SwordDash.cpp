@@ -1,10 +1,9 @@
-#include "weapons/sword/SwordDash.h"
+#include "match/combat/SwordDash.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/EFFECT_CLASS.h"
 #include "match/fighter/PlayerDirection.h"
-#include "weapons/sword/SwordCont.h"
 
 namespace game {
 
@@ -36,8 +35,7 @@ void SwordDash::activated(int timeAb, PlayerDirection* playdirPl, int numAbility
 }
 
 void SwordDash::FixedUpdate() {
-  float q = TotalTime > 0 ? time / TotalTime : 0.f;
-  SwordCont::SetBar(sp, q);
+  if (setBar) setBar(sp, TotalTime > 0 ? time / TotalTime : 0.f);
   if (rbSword) rbSword->MovePosition(rbSword->position() + PowerHit * (speedDash * Time::fixedDeltaTime()));
   --time;
   if (time <= 0) {

@@ -1,6 +1,6 @@
 #pragma once
-// The sword's power: drives the blade along the aim of the moment it fired, dragging the
-// fighter after it, with a trail in the holder's colours.
+// The dash of a blade (the sword's power, the katana's slash): drives the blade along the aim
+// of the moment it fired, dragging the fighter after it, with a trail in the holder's colours.
 #include "match/combat/ABILITY_CLASS.h"
 #include "match/combat/WeaponData.h"
 
@@ -13,12 +13,12 @@ struct AudioClip;
 
 namespace game {
 
-class SwordCont;
+class StandardWeaponCont;
 class EFFECT_CLASS;
 
 class SwordDash : public ABILITY_CLASS {
  public:
-  SwordCont* sword = nullptr;
+  StandardWeaponCont* sword = nullptr;
   Rigidbody2D* rbSword = nullptr;
   Vec2 PowerHit{};
   PlayerDirection* playDir = nullptr;
@@ -33,6 +33,8 @@ class SwordDash : public ABILITY_CLASS {
   EFFECT_CLASS* effect = nullptr;
   float speedDash = 0;  // units per second
   Vec2 flowOffset{0, 1.18f};  // where the trail rides on the blade
+  /// Shows the running time left (1 full .. 0) on `sp`; none for a weapon without such a bar.
+  void (*setBar)(SpriteRenderer* bar, float fill) = nullptr;
 
   void Awake() override;
   void FixedUpdate() override;
