@@ -38,14 +38,14 @@ struct CrossbowTuning {
   float markerDistance = 1.4f, markerSize = 0.16f;
   int angleRot = 180;  // the marker shows where the bolts go: against the stick
   float maniement = 400.f;
-  int SHOT_TIME = 30;  // steps of charge before the repeating fire
+  int SHOT_TIME = 35;  // steps of charge before the repeating fire
   float dash = 25.f;   // units/s of the holder's dashes and lifts
   // Hits of the crossbow itself.
   float damage = 0.05f;
   float chocWeapon = 6.f, chocHead = 3.f, chocLimb = 3.f, chocSmallLimb = 2.f;
   // Powers: 0 a short burst, 1 a longer one with faster bolts.
   int cooldown0 = 150, cooldown1 = 200;  // steps
-  int duration0 = 20, duration1 = 100;   // steps; entry 0 is also the repeating fire's
+  int duration0 = 12, duration1 = 100;   // steps; entry 0 is also the repeating fire's
   int repeatPool = 3, powerPool = 5;
   float repeatSpeed = 2.2f;  // impulse; 44 units/s on the bolt
   float power0Speed = 2.2f, power1Speed = 3.f;
