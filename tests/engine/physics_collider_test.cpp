@@ -148,10 +148,10 @@ TEST_F(PhysicsTest, TriggersReportOverlapsOnly) {
 namespace physics_test {
 
 TEST_F(PhysicsTest, MultiFixtureTriggerPairs) {
-  // a capsule trigger is three fixtures: one pair, one enter, and the step goes on
+  // a concave trigger is three fixtures: one pair, one enter, and the step goes on
   GameObject* zone = Object("Zone", {0, 0});
-  auto* cap = zone->AddComponent<CapsuleCollider2D>();
-  cap->SetSize({1, 4});
+  auto* cap = zone->AddComponent<PolygonCollider2D>();
+  cap->SetPoints({{-1, -2}, {1, -2}, {1, 2}, {0, 1}, {-1, 2}});
   cap->SetTrigger(true);
   auto* probe = zone->AddComponent<ContactProbe>();
   GameObject* rod = Crate({0, 0}, {0.3f, 3});

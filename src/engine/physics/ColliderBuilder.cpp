@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleShape.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -173,15 +174,7 @@ void ColliderBuilder::AddCapsule(Vec2 center, Vec2 size, bool vertical) {
   }
   Vec2 wd = t_.TransformDirection(vertical ? Vec2{0, 1} : Vec2{1, 0});
   b2Vec2 d = b2MulT(hostXf_.q, ToB2(wd));
-  b2Vec2 perp(-d.y, d.x);
-  b2CircleShape e;
-  e.m_radius = r;
-  e.m_p = c + half * d;
-  Emit(e);
-  e.m_p = c - half * d;
-  Emit(e);
-  b2Vec2 box[4] = {c - half * d - r * perp, c + half * d - r * perp, c + half * d + r * perp, c - half * d + r * perp};
-  AddConvexBody(box, 4, 0);
+  Emit(CapsuleShape(c, d, half, r));
 }
 
 void ColliderBuilder::AddEdge(Vec2 a, Vec2 b) {
