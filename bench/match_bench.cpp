@@ -1,5 +1,5 @@
-// A four-fighter sword match headless: steps per second of the whole game, and the cost of a
-// step against Box2D's own share of that same step.
+// A four-fighter sword match headless: steps per second of the whole game, and a step against
+// the ideal world of the same bodies.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <sys/resource.h>
@@ -9,10 +9,12 @@
 #include <atomic>
 #include <memory>
 
+#include "IdealWorld.h"
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Time.h"
 
 using namespace game;
 
@@ -79,22 +81,42 @@ void BM_MatchStep(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchStep)->Unit(benchmark::kMicrosecond);
 
-// The bare cost is Box2D's own step of the very same live world, timed around b2World::Step:
-// the same bodies in the same motion, the same awake and sleeping bodies, the same contacts,
-// the forces and moves the game applied. (A copy left to itself falls still and costs less,
-// which flattered nothing but the copy.) The contact filter and listener that Box2D calls back
-// during its step count as Box2D here; everything else is our layer and the game.
-void BM_MatchAgainstBare(benchmark::State& state) {
+// One match step against the ideal world, side by side on the same state: just before each
+// live Box2D step the mirror takes the live bodies' poses, velocities, forces and joint motors
+// and steps once. Box2D's live step is timed around b2World::Step (its contact filter and
+// listener count as Box2D); the game layer is the rest of the match step. The mirror's own
+// sync and step are taken out of the match step.
+benchideal::IdealWorld* g_ideal = nullptr;
+double g_idealUs = 0, g_syncUs = 0;
+void IdealProbe(bool before) {
+  if (!before) {
+    Box2DProbe(false);
+    return;
+  }
+  eng::PhysicsWorld& w = eng::PhysicsWorld::Get();
+  bool counting = benchalloc::g_counting.exchange(false);
+  auto t0 = Clock::now();
+  g_ideal->Sync(w.world());
+  auto t1 = Clock::now();
+  g_ideal->Step(eng::Time::fixedDeltaTime(), w.velocityIterations, w.positionIterations);
+  auto t2 = Clock::now();
+  benchalloc::g_counting = counting;
+  g_syncUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
+  g_idealUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
+  Box2DProbe(true);
+}
+
+void BM_MatchAgainstIdeal(benchmark::State& state) {
   const int kSteps = 2000;
-  double gameUs = 0, bareUs = 0, allocs = 0;
-  int bodies = 0, joints = 0;
+  double matchUs = 0, box2dUs = 0, idealUs = 0, allocs = 0;
+  int bodies = 0, joints = 0, fixtures = 0, proxies = 0, contacts = 0, touching = 0;
   for (auto _ : state) {
     auto m = WarmMatch(200);
     eng::PhysicsWorld& w = eng::PhysicsWorld::Get();
-    bodies = w.world().GetBodyCount();
-    joints = w.world().GetJointCount();
-    g_box2dUs = 0;
-    w.box2dStepProbe = &Box2DProbe;
+    benchideal::IdealWorld ideal;
+    g_ideal = &ideal;
+    g_box2dUs = g_idealUs = g_syncUs = 0;
+    w.box2dStepProbe = &IdealProbe;
     long allocs0 = benchalloc::g_mallocs.load();
     benchalloc::g_counting = true;
     auto t0 = Clock::now();
@@ -103,20 +125,40 @@ void BM_MatchAgainstBare(benchmark::State& state) {
     auto t1 = Clock::now();
     benchalloc::g_counting = false;
     w.box2dStepProbe = nullptr;
-    allocs = static_cast<double>(benchalloc::g_mallocs.load() - allocs0) / std::max(done, 1);
-    gameUs = std::chrono::duration<double, std::micro>(t1 - t0).count() / std::max(done, 1);
-    bareUs = g_box2dUs / std::max(done, 1);
+    g_ideal = nullptr;
+    int n = std::max(done, 1);
+    allocs = static_cast<double>(benchalloc::g_mallocs.load() - allocs0) / n;
+    matchUs = (std::chrono::duration<double, std::micro>(t1 - t0).count() - g_idealUs - g_syncUs) / n;
+    box2dUs = g_box2dUs / n;
+    idealUs = g_idealUs / n;
+    b2World& bw = w.world();
+    bodies = bw.GetBodyCount();
+    joints = bw.GetJointCount();
+    contacts = bw.GetContactCount();
+    fixtures = touching = 0;
+    for (b2Body* b = bw.GetBodyList(); b; b = b->GetNext())
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+    for (b2Contact* c = bw.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+    proxies = ideal.proxies();
   }
-  state.counters["game_us_per_step"] = gameUs;
-  state.counters["bare_us_per_step"] = bareUs;
-  state.counters["ratio"] = bareUs > 0 ? gameUs / bareUs : 0;
-  state.counters["game_steps_per_s"] = gameUs > 0 ? 1e6 / gameUs : 0;
+  double gameUs = matchUs - box2dUs;
+  state.counters["match_us"] = matchUs;
+  state.counters["box2d_us"] = box2dUs;
+  state.counters["ideal_us"] = idealUs;
+  state.counters["match_per_ideal"] = idealUs > 0 ? matchUs / idealUs : 0;
+  state.counters["box2d_per_ideal"] = idealUs > 0 ? box2dUs / idealUs : 0;
+  state.counters["game_us"] = gameUs;
+  state.counters["game_per_box2d"] = box2dUs > 0 ? gameUs / box2dUs : 0;
+  state.counters["match_steps_per_s"] = matchUs > 0 ? 1e6 / matchUs : 0;
   state.counters["allocs_per_step"] = allocs;
   state.counters["bodies"] = bodies;
   state.counters["joints"] = joints;
-  state.counters["peak_rss_kb"] = static_cast<double>(PeakRssKb());
+  state.counters["fixtures"] = fixtures;
+  state.counters["ideal_proxies"] = proxies;
+  state.counters["contacts"] = contacts;
+  state.counters["touching"] = touching;
 }
-BENCHMARK(BM_MatchAgainstBare)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchAgainstIdeal)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Peak memory of one whole headless match (resident set, kilobytes).
 void BM_HeadlessMatchPeakMemory(benchmark::State& state) {
