@@ -14,10 +14,13 @@ using namespace game;
 
 // Bot matches of the spear against the sword: at every match's end the anchor is at rest unless
 // a thrust is running, both kinds of thrust are fired across them, and its hits are credited.
+// The charged thrust needs the bot to hold off long after a cooldown, which few matches show:
+// seed 11 is one.
 TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
   int quick = 0, charged = 0, running = 0;
   float dealt = 0;
-  for (uint64_t seed : {1, 2, 3, 4}) {
+  const std::array<uint64_t, 5> seeds{1, 2, 3, 4, 11};
+  for (uint64_t seed : seeds) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
     o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
@@ -46,5 +49,5 @@ TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
   EXPECT_GT(dealt, 0.f);
   EXPECT_GT(quick, 0);
   EXPECT_GT(charged, 0);
-  EXPECT_LT(running, 4);
+  EXPECT_LT(running, static_cast<int>(seeds.size()));
 }
