@@ -14,11 +14,12 @@ using namespace game;
 
 // Bot matches of the saw against the sword: at every match's end a blade that is not growing
 // is back at its rest size, the saw rides a surface in one of them at least, and its hits are
-// credited to its holder.
+// credited to its holder. Most matches end with the blade grown: seed 10 is one that does not.
 TEST(CircularSawMatch, RestAtEveryEndAndARide) {
   int rides = 0, grown = 0;
   float dealt = 0;
-  for (uint64_t seed : {1, 2, 3, 4}) {
+  const std::array<uint64_t, 5> seeds{1, 2, 3, 4, 10};
+  for (uint64_t seed : seeds) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
     o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
@@ -47,5 +48,5 @@ TEST(CircularSawMatch, RestAtEveryEndAndARide) {
   }
   EXPECT_GT(dealt, 0.f);
   EXPECT_GT(rides, 0);
-  EXPECT_LT(grown, 4);  // the rest was looked at in one match at least
+  EXPECT_LT(grown, static_cast<int>(seeds.size()));  // the rest was looked at in one match at least
 }
