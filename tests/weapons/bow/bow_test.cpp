@@ -271,7 +271,7 @@ TEST(BowString, HiddenOnceTheHolderIsBelowZero) {
 // The check on real matches: an arrow sticks in a fighter, and the part's drag is its own again
 // once the arrow is gone.
 TEST(BowMatch, ArrowsStickInFightersAndTheirDragComesBack) {
-  int pinned = 0, restored = 0, fired = 0;
+  int pinned = 0, restored = 0, fired = 0, lasted = 0;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     HeadlessOptions o;
@@ -304,9 +304,14 @@ TEST(BowMatch, ArrowsStickInFightersAndTheirDragComesBack) {
         }
       }
     }
-    if (m.Result().places[0].abilitiesFired > 0) ++fired;
+    // A holder killed within the first cooldown (180 steps) had no shot to fire.
+    const PlaceResult holder = m.Result().places[0];
+    if (holder.deathStep && *holder.deathStep < 180) continue;
+    ++lasted;
+    if (holder.abilitiesFired > 0) ++fired;
   }
-  EXPECT_EQ(fired, 20);
+  EXPECT_GE(lasted, 18);
+  EXPECT_EQ(fired, lasted);
   EXPECT_GT(pinned, 0);
   EXPECT_GT(restored, 0);
   RecordProperty("arrows_pinned", pinned);
