@@ -1,6 +1,6 @@
 // The portal gun template: a body and barrel on one body hinged to the hand, its hit detector
 // and ready indicator, the shot ability, two shots and their two linked portals. Shot i opens
-// portal i where it stops (on its first contact or at the end of its life).
+// portal i where it stops, on its first contact.
 #include <array>
 #include <cassert>
 #include <memory>
@@ -15,7 +15,6 @@
 #include "match/combat/Effect.h"
 #include "match/combat/WeaponKit.h"
 #include "match/effects/ColisionAera.h"
-#include "match/effects/DestroyInTime.h"
 #include "match/effects/DestroyOnHit.h"
 #include "match/effects/EffectPrefabParts.h"
 #include "match/effects/activeWhenDesactivate.h"
@@ -47,7 +46,6 @@ struct PortalGunTuning {
   // Shots.
   float shotMass = 0.05f;
   float shotDiameter = 0.22f;
-  int shotLife = 60;         // steps; a shot that meets nothing opens its portal there
   float shotStopDelay = 0.f;  // s after its first contact
   // Portals.
   float portalDiameter = 1.2f;
@@ -117,7 +115,8 @@ Rigidbody2D* BuildShot(Scene& s, Transform* parent, int i, GameObject* portal, C
   auto* cc = go->AddComponent<CircleCollider2D>();
   cc->SetRadius(k.shotDiameter / 2);
   Physics2D::IgnoreCollision(cc, gunCollider);
-  go->AddComponent<DestroyInTime>()->timeToDesactive = k.shotLife;
+  // No life of its own: a shot opens its portal only on something it meets, never in the
+  // open air out of the arena; one that meets nothing is taken back at the next firing.
   go->AddComponent<DestroyOnHit>()->TimeDestroy = k.shotStopDelay;
   auto* open = go->AddComponent<activeWhenDesactivate>();
   open->ObjectActivable = portal;
