@@ -355,6 +355,9 @@ TEST(MagnetPolarity, AttractsThenRepelsOnceFromTheFirstContact) {
 TEST(MagnetPolarity, FallHalvedEachStepAndMagnetFollowsTheCurrentAim) {
   LooseMagnet w;
   auto* pol = w.magnet->GetComponent<polariseMagnet>();
+  Rigidbody2D* arm = w.engine.scene().CreateGameObject("arm")->AddComponent<Rigidbody2D>();
+  arm->transform()->SetPosition(Vec3{-10, 0, 0});
+  w.holder->BrasR = {arm};
   w.holder->dirPower = {1, 0};
   pol->activated(40, w.holder, 0, 0);
   struct Case {
@@ -371,5 +374,6 @@ TEST(MagnetPolarity, FallHalvedEachStepAndMagnetFollowsTheCurrentAim) {
     EXPECT_NEAR(w.torso->velocity().x, 2.f, 1e-3f);
     const float want = std::atan2(c.aim.y, c.aim.x) * Mathf::Rad2Deg + pol->rotCor;
     EXPECT_NEAR(AngleGap(w.magnet->Rb->rotation(), want), 0.f, 0.5f);
+    EXPECT_NEAR(AngleGap(arm->rotation(), want), 0.f, 0.5f);
   }
 }
