@@ -1,5 +1,7 @@
 #include "weapons/boots/BootsCont.h"
 
+#include "match/health/HeldOff.h"
+
 #include <algorithm>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -119,24 +121,9 @@ void BootsCont::setAttack(bool state) {
   }
   if (takenByDash_.empty()) return;
   for (Ref<Component>& r : takenByDash_)
-    if (Component* c = r.get(); c && !HeldOffElsewhere(c)) c->SetEnabled(true);
+    if (Component* c = r.get(); c && !HeldOffByFighterState(*playDir, c)) c->SetEnabled(true);
   takenByDash_.clear();
 }
 
-bool BootsCont::HeldOffElsewhere(const Component* c) const {
-  const PlayerDirection& pd = *playDir;
-  auto in = [c](const auto& list) { return std::find(list.begin(), list.end(), c) != list.end(); };
-  if (const CharHP* hp = pd.CharData) {
-    if (hp->death) return true;
-    // A stun and a freeze give their own components back when they end.
-    if (hp->stun && in(hp->scriptRemove)) return true;
-    if (hp->congel && hp->congel->enabled()) return true;
-    if (hp->stunTurn && hp->stunTurn->Active && (c == hp->stunTurn->Equil1 || c == hp->stunTurn->Equil2))
-      return true;
-  }
-  // The dropped stance keeps the first torso balance, the feet and the legs off.
-  if (pd.GoDown && ((!pd.corps.empty() && c == pd.corps[0]) || in(pd.pieds) || in(pd.jambes))) return true;
-  return false;
-}
 
 }  // namespace game

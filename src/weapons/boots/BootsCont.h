@@ -56,8 +56,6 @@ class BootsCont : public StandardWeaponCont {
 
  private:
   void SetTrailColor(Color c);
-  /// Something other than the dash holds `c` off now.
-  bool HeldOffElsewhere(const Component* c) const;
   std::vector<Ref<Component>> takenByDash_;
 };
 

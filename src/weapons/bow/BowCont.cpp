@@ -1,5 +1,7 @@
 #include "weapons/bow/BowCont.h"
 
+#include "match/health/HeldOff.h"
+
 #include <algorithm>
 
 #include "engine/physics/FixedJoint2D.h"
@@ -110,25 +112,10 @@ void BowCont::setAttack(bool state) {
     return;
   }
   for (Ref<Component>& r : taken_)
-    if (Component* c = r.get(); c && !c->enabled() && !HeldOffElsewhere(c)) c->SetEnabled(true);
+    if (Component* c = r.get(); c && !c->enabled() && !HeldOffByFighterState(*playDir, c)) c->SetEnabled(true);
   taken_.clear();
 }
 
-bool BowCont::HeldOffElsewhere(const Component* c) const {
-  const PlayerDirection& pd = *playDir;
-  auto in = [c](const auto& list) { return std::find(list.begin(), list.end(), c) != list.end(); };
-  if (const CharHP* hp = pd.CharData) {
-    if (hp->death) return true;
-    // A stun and a freeze give their own components back when they end.
-    if (hp->stun && in(hp->scriptRemove)) return true;
-    if (hp->congel && hp->congel->enabled()) return true;
-    if (hp->stunTurn && hp->stunTurn->Active && (c == hp->stunTurn->Equil1 || c == hp->stunTurn->Equil2))
-      return true;
-  }
-  // The dropped stance keeps the first torso balance, the feet and the legs off.
-  if (pd.GoDown && ((!pd.corps.empty() && c == pd.corps[0]) || in(pd.pieds) || in(pd.jambes))) return true;
-  return false;
-}
 
 void BowCont::activePower(int numAbility, int /*NumTeam*/) {
   RefereeLink::countAbility(playDir);

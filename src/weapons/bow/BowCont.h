@@ -70,7 +70,6 @@ class BowCont : public StandardWeaponCont {
 
  private:
   void Take(Component* c);
-  bool HeldOffElsewhere(const Component* c) const;
   std::vector<Ref<Component>> taken_;
 };
 

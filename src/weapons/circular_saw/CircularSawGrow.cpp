@@ -13,6 +13,7 @@
 #include "match/fighter/Pied.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/health/CharHP.h"
+#include "match/health/HeldOff.h"
 #include "match/health/TournateState.h"
 #include "match/health/congelation.h"
 #include "weapons/circular_saw/CircularSawCont.h"
@@ -21,19 +22,6 @@ namespace game {
 
 namespace {
 
-// Whether something other than the saw keeps this balance off: death, a stun, a spin, a
-// freeze or the dropped stance. Those give it back themselves, or never.
-bool HeldOffElsewhere(const PlayerDirection& pd, const Equilibre* e) {
-  if (pd.GoDown && !pd.corps.empty() && pd.corps[0] == e) return true;
-  const CharHP* hp = pd.CharData;
-  if (!hp) return false;
-  if (hp->death) return true;
-  if (hp->stun && std::find(hp->scriptRemove.begin(), hp->scriptRemove.end(), e) != hp->scriptRemove.end())
-    return true;
-  if (hp->stunTurn && hp->stunTurn->Active && (hp->stunTurn->Equil1 == e || hp->stunTurn->Equil2 == e))
-    return true;
-  return hp->congel && hp->congel->enabled();
-}
 
 void Scale(GameObject* go, float f) {
   Transform* t = go->transform();
@@ -112,7 +100,7 @@ void CircularSawGrow::BalanceBack() {
   for (const Ref<Equilibre>& r : balanceOff_) {
     Equilibre* e = r.get();
     if (!e || e->enabled()) continue;
-    if (playDir && HeldOffElsewhere(*playDir, e)) continue;
+    if (playDir && HeldOffByFighterState(*playDir, e)) continue;
     e->SetEnabled(true);
   }
   balanceOff_.clear();

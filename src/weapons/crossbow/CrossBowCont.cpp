@@ -12,6 +12,7 @@
 #include "match/fighter/Equilibre.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/health/CharHP.h"
+#include "match/health/HeldOff.h"
 #include "match/health/TournateState.h"
 #include "match/health/congelation.h"
 
@@ -21,19 +22,6 @@ namespace {
 
 Rigidbody2D* At(const std::vector<Rigidbody2D*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
 
-// Death, a stun, a spin, a freeze or the dropped stance keep this balance off; they give it
-// back themselves, or never.
-bool HeldOffElsewhere(const PlayerDirection& pd, const Equilibre* e) {
-  if (pd.GoDown && !pd.corps.empty() && pd.corps[0] == e) return true;
-  const CharHP* hp = pd.CharData;
-  if (!hp) return false;
-  if (hp->death) return true;
-  if (hp->stun && std::find(hp->scriptRemove.begin(), hp->scriptRemove.end(), e) != hp->scriptRemove.end())
-    return true;
-  if (hp->stunTurn && hp->stunTurn->Active && (hp->stunTurn->Equil1 == e || hp->stunTurn->Equil2 == e))
-    return true;
-  return hp->congel && hp->congel->enabled();
-}
 
 Vec3 At(const Transform* t, float z) {
   const Vec3 p = t ? t->position() : Vec3{};
@@ -143,7 +131,7 @@ void CrossBowCont::BalanceBack() {
   for (const Ref<Equilibre>& r : balanceTaken_) {
     Equilibre* e = r.get();
     if (!e || e->enabled()) continue;
-    if (playDir && HeldOffElsewhere(*playDir, e)) continue;
+    if (playDir && HeldOffByFighterState(*playDir, e)) continue;
     e->SetEnabled(true);
   }
   balanceTaken_.clear();

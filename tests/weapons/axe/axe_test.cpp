@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "match/common/StoredNumbers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -240,10 +241,7 @@ TEST(AxeMatch, BlastsBurstAndGoOut) {
   int burst = 0;
   for (uint64_t seed = 1; seed <= 8 && burst == 0; ++seed) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kAxe, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kAxe, seed);
     HeadlessMatch m(o);
     bool seen = false;
     while (m.Step())

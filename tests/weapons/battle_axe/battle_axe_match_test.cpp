@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/common/StoredNumbers.h"
@@ -19,11 +20,7 @@ TEST(BattleAxeMatch, EveryPowerFiresAndTheAxeEndsInHand) {
   std::array<int, 3> fired{};
   for (uint64_t seed : {2u, 4u, 5u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{WeaponNumber::kBattleAxe, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kBattleAxe, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* axe = FindObjectOfType<BattleAxedCont>();

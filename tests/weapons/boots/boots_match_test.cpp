@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/core/Engine.h"
 #include "match/common/StoredNumbers.h"
 #include "match/fighter/Equilibre.h"
@@ -18,10 +19,7 @@ TEST(BootsMatch, BotsKickAndTheDeadStayLimp) {
   int blasts = 0, fired = 0, deaths = 0;
   for (uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kBoots, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kBoots, seed);
     HeadlessMatch m(o);
     m.Step();
     MatchSceneRefs* refs = MatchSceneRefs::Find();

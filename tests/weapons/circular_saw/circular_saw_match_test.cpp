@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/core/Engine.h"
 #include "match/common/StoredNumbers.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -21,10 +22,7 @@ TEST(CircularSawMatch, RestAtEveryEndAndARide) {
   const std::array<uint64_t, 5> seeds{1, 2, 3, 4, 10};
   for (uint64_t seed : seeds) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kCircularSaw, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kCircularSaw, seed);
     HeadlessMatch m(o);
     CircularSawCont* saw = nullptr;
     bool rode = false;

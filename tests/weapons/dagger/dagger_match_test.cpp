@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/core/Engine.h"
 #include "match/common/StoredNumbers.h"
 #include "match/fighter/PlayerDirection.h"
@@ -20,10 +21,7 @@ TEST(DaggerMatch, BotsLaunchBothDashesOfTheSeries) {
   int series = 0;
   for (uint64_t seed : {1u, 2u, 4u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kDagger, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kDagger, seed);
     HeadlessMatch m(o);
     m.Step();
     MatchSceneRefs* refs = MatchSceneRefs::Find();

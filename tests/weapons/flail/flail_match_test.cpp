@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/common/StoredNumbers.h"
 #include "weapons/flail/FlailCont.h"
@@ -17,11 +18,7 @@ TEST(FlailMatch, NoBallLeftHangingBlastsShownHitsCredited) {
   float dealt = 0;
   for (uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kFlail, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 4000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kFlail, seed, 4000);
     HeadlessMatch m(o);
     FlailCont* flail = nullptr;
     bool shown = false;

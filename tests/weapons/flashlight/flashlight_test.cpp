@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -315,11 +316,7 @@ TEST(FlashlightMatch, FiresInEveryMatchAndTheBeamDamageIsCredited) {
   for (uint64_t seed = 1; seed <= kMatches; ++seed) {
     SCOPED_TRACE(seed);
     Credits().clear();
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kFlashlight, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kFlashlight, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* torch = m.engine().scene().FindObjectOfType<flashlightCont>(true);

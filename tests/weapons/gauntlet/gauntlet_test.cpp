@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -181,11 +182,7 @@ TEST(GauntletMatch, FiresEveryPowerAndItsHitsAreCredited) {
   for (uint64_t seed = 1; seed <= kMatches; ++seed) {
     SCOPED_TRACE(seed);
     credits.clear();
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kGauntlet, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kGauntlet, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* c = m.engine().scene().FindObjectOfType<GauntletCont>(true);

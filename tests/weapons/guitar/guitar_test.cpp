@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -200,11 +201,7 @@ TEST(GuitarMatch, FiresInEveryMatchAndNeverStaysLocked) {
   for (uint64_t seed = 1; seed <= kMatches; ++seed) {
     SCOPED_TRACE(seed);
     credits.clear();
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kGuitar, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kGuitar, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* c = m.engine().scene().FindObjectOfType<GuitareCont>(true);

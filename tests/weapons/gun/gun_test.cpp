@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -212,10 +213,7 @@ TEST(GunMatch, AutoShotsInEveryMatchAndEveryShotEnds) {
   int withDamage = 0;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{4, 1, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(4, seed);
     HeadlessMatch m(o);
     gunCont* gun = nullptr;
     std::map<const Rigidbody2D*, int> onSince;

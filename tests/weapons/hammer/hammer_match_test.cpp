@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/common/StoredNumbers.h"
@@ -17,11 +18,7 @@ TEST(HammerMatch, TheWhirlDragsTheFoe) {
   int drags = 0;
   for (uint64_t seed : {3u, 8u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{WeaponNumber::kHammer, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kHammer, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* hammer = FindObjectOfType<HammerCont>();

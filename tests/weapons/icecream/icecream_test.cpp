@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "match/common/StoredNumbers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -115,10 +116,7 @@ TEST(FrostScoop, FreezesTheFirstOpponentItTouches) {
 TEST(IceCreamMatch, FrostFreezesAnOpponent) {
   int frozen = 0;
   for (uint64_t seed = 1; seed <= 8 && frozen == 0; ++seed) {
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kIceCream, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kIceCream, seed);
     HeadlessMatch m(o);
     bool seen = false;
     while (m.Step() && !seen)

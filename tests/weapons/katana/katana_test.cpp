@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -159,10 +160,7 @@ TEST(KatanaMatch, FireLightsAndGoesOut) {
   int lit = 0;
   for (uint64_t seed = 1; seed <= 8 && lit == 0; ++seed) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kKatana, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kKatana, seed);
     HeadlessMatch m(o);
     int run = 0, longest = 0, burn = 0;
     while (m.Step()) {

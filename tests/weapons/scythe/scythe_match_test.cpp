@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "match/common/StoredNumbers.h"
@@ -16,11 +17,7 @@ TEST(ScytheMatch, SweepShownAndNeverLeftOn) {
   int shown = 0;
   for (uint64_t seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{WeaponNumber::kScythe, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kScythe, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* scythe = m.engine().scene().FindObjectOfType<ScytheCont>();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/core/Engine.h"
 #include "match/common/StoredNumbers.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -22,10 +23,7 @@ TEST(SpearMatch, AnchorAtRestAtEveryEndAndBothKindsFired) {
   const std::array<uint64_t, 5> seeds{1, 2, 3, 4, 11};
   for (uint64_t seed : seeds) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{PlaceType::kBotHard, PlaceType::kBotHard, PlaceType::kEmpty, PlaceType::kEmpty};
-    o.weapons = std::array<int, 4>{WeaponNumber::kSpear, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kSpear, seed);
     HeadlessMatch m(o);
     SpearCont* spear = nullptr;
     int lastCooldown = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HeadlessMatch.h"
+#include "support/BotDuel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "match/common/StoredNumbers.h"
@@ -25,11 +26,7 @@ TEST(StaffMatch, BackToRestWheneverNoGrowthRuns) {
   int grew = 0;
   for (uint64_t seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE(seed);
-    HeadlessOptions o;
-    o.types = std::array<int, 4>{3, 3, -1, -1};
-    o.weapons = std::array<int, 4>{WeaponNumber::kStaff, WeaponNumber::kSword, 0, 0};
-    o.seed = seed;
-    o.maxSteps = 3000;
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kStaff, seed, 3000);
     HeadlessMatch m(o);
     m.Step();
     auto* staff = m.engine().scene().FindObjectOfType<StaffCont>();
