@@ -80,8 +80,13 @@ void Scene::EnableSubtree(GameObject* go) {
       c->OnEnable();
     }
   }
-  std::vector<Transform*> kids = go->transform_.children();
-  for (Transform* t : kids) EnableSubtree(t->gameObject());
+  // A snapshot of the children (a callback may re-parent), on a stack that keeps its room.
+  size_t base = kids_.size();
+  const auto& children = go->transform_.children();
+  kids_.insert(kids_.end(), children.begin(), children.end());
+  size_t end = kids_.size();
+  for (size_t i = base; i < end; ++i) EnableSubtree(kids_[i]->gameObject());
+  kids_.resize(base);
 }
 
 void Scene::DisableSubtree(GameObject* go) {
@@ -92,8 +97,12 @@ void Scene::DisableSubtree(GameObject* go) {
       c->OnDisable();
     }
   }
-  std::vector<Transform*> kids = go->transform_.children();
-  for (Transform* t : kids) DisableSubtree(t->gameObject());
+  size_t base = kids_.size();
+  const auto& children = go->transform_.children();
+  kids_.insert(kids_.end(), children.begin(), children.end());
+  size_t end = kids_.size();
+  for (size_t i = base; i < end; ++i) DisableSubtree(kids_[i]->gameObject());
+  kids_.resize(base);
 }
 
 void Scene::OnActiveChanged(GameObject* go, bool was) {

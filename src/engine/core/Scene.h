@@ -84,6 +84,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed until sweep
   std::vector<Component*> pendingStart_;
+  std::vector<Transform*> kids_;  // children snapshots of Enable/DisableSubtree, a stack
   std::vector<std::vector<Component*>> buildStack_;
   struct DelayedDestroy {
     LifeToken alive;

@@ -46,30 +46,42 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string* name) cons
 }
 
 void Scheduler::RunInvokes(double now) {
-  // Collect what is due; calls issued while running wait for the next pass.
-  std::vector<size_t> due;
+  // Collect what is due; calls issued while running wait for the next pass. The scratch
+  // lists keep their room from step to step.
+  std::vector<size_t>& due = dueScratch_;
+  due.clear();
   for (size_t i = 0; i < calls_.size(); ++i)
     if (!calls_[i].cancelled && calls_[i].due <= now + kTimeEpsilon) due.push_back(i);
   std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
     if (calls_[a].due != calls_[b].due) return calls_[a].due < calls_[b].due;
     return calls_[a].seq < calls_[b].seq;
   });
-  std::vector<uint64_t> seqs;
+  std::vector<uint64_t>& seqs = seqScratch_;
+  seqs.clear();
   for (size_t i : due) seqs.push_back(calls_[i].seq);
+  auto find = [&](uint64_t s) {
+    return std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == s; });
+  };
   for (uint64_t s : seqs) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == s; });
+    auto it = find(s);
     if (it == calls_.end() || it->cancelled) continue;
     if (!*it->alive) {
       it->cancelled = true;
       continue;
     }
-    std::function<void()> fn = it->fn;  // the call may cancel or re-issue itself
-    if (it->period >= 0) {
+    // Taken out while it runs: the call may cancel or re-issue itself (calls_ may grow).
+    std::function<void()> fn = std::move(it->fn);
+    bool repeats = it->period >= 0;
+    if (repeats) {
       it->due += std::max(it->period, 1e-4f);
     } else {
       it->cancelled = true;
     }
     fn();
+    if (repeats) {
+      it = find(s);
+      if (it != calls_.end()) it->fn = std::move(fn);
+    }
   }
   calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
                               [](const Call& c) { return c.cancelled || !*c.alive; }),

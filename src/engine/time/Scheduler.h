@@ -58,6 +58,8 @@ class Scheduler {
   void Compact();
 
   std::vector<Call> calls_;
+  std::vector<size_t> dueScratch_;
+  std::vector<uint64_t> seqScratch_;
   std::vector<Running> routines_;
   uint64_t seq_ = 0;
   RoutineId nextRoutine_ = 1;
