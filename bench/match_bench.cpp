@@ -1,5 +1,6 @@
 // A four-fighter sword match headless: steps per second of the whole game, and a step against
 // the ideal world of the same bodies.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <sys/resource.h>
@@ -14,6 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/time/Time.h"
 
 using namespace game;
@@ -80,6 +84,8 @@ void BM_MatchStep(benchmark::State& state) {
   state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MatchStep)->Unit(benchmark::kMicrosecond);
+// A fixed count of steps, for timing whole runs of two builds side by side.
+BENCHMARK(BM_MatchStep)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // One match step against the ideal world, side by side on the same state: just before each
 // live Box2D step the mirror takes the live bodies' poses, velocities, forces and joint motors
@@ -159,6 +165,29 @@ void BM_MatchAgainstIdeal(benchmark::State& state) {
   state.counters["touching"] = touching;
 }
 BENCHMARK(BM_MatchAgainstIdeal)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the four-fighter match: its step and its drawing with the SDL renderer
+// into an off-screen 1280 x 720 software surface (the window's fallback renderer).
+void BM_MatchFrameSdlSoftware(benchmark::State& state) {
+  auto m = WarmMatch(200);
+  eng::Screen::SetSize(1280, 720);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!r) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  eng::RenderSystem& rs = eng::RenderSystem::Get();
+  rs.SetBackend(std::make_unique<eng::SdlRenderBackend>(r));
+  m->Step();  // text textures made once, as in a running game
+  for (auto _ : state) {
+    if (!m->Step()) break;
+  }
+  state.counters["draw_calls"] = rs.backend().drawCalls();
+  rs.SetBackend(nullptr);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_MatchFrameSdlSoftware)->Unit(benchmark::kMillisecond);
 
 // Peak memory of one whole headless match (resident set, kilobytes).
 void BM_HeadlessMatchPeakMemory(benchmark::State& state) {
