@@ -1,5 +1,7 @@
 #include "menus/AdsShowGame.h"
 
+#include <algorithm>
+
 #include "engine/storage/Prefs.h"
 #include "match/state/GameManager.h"
 #include "menus/AdManager.h"
@@ -15,7 +17,7 @@ bool AdsShowGame::adAff() {
     // Survival: a coin toss, the stored count is left alone.
     return Random::Global().Range(0, 2) == 1 && ads && ads->ShowInterstitial();
   }
-  const int count = Prefs::GetInt(Keys::kRoundsPlayed, 0) + 1;
+  const int count = Mathf::AddSaturated(std::max(Prefs::GetInt(Keys::kRoundsPlayed, 0), 0), 1);
   Prefs::SetInt(Keys::kRoundsPlayed, count);
   const int every = mode == 7 ? kAdsShowGame.roundsPerAdMiniGame : kAdsShowGame.roundsPerAd;
   if (count % every != 0 || !ads || !ads->ShowInterstitial()) return false;

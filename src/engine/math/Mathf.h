@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/math/Vec.h"
@@ -46,6 +47,14 @@ inline float Atan2Deg(float y, float x) { return std::atan2(y, x) * Rad2Deg; }
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
+/// Integer arithmetic held at the ends of the int range instead of overflowing (counters,
+/// balances and the like, which must never wrap round).
+inline int Saturated(long long v) {
+  return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : static_cast<int>(v));
+}
+inline int AddSaturated(int a, int b) { return Saturated(static_cast<long long>(a) + b); }
+inline int SubSaturated(int a, int b) { return Saturated(static_cast<long long>(a) - b); }
+inline int MulSaturated(int a, int b) { return Saturated(static_cast<long long>(a) * b); }
 inline int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }

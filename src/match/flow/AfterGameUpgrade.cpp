@@ -1,5 +1,7 @@
 #include "match/flow/AfterGameUpgrade.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -9,7 +11,8 @@ namespace game {
 
 int AfterGameUpgrade::LevelThreshold(int level) {
   const double r = level / 0.3;
-  return static_cast<int>(std::floor(r * r + 1e-9));
+  // Past the largest experience an int holds the threshold stays there.
+  return static_cast<int>(std::min(std::floor(r * r + 1e-9), static_cast<double>(INT_MAX)));
 }
 
 void AfterGameUpgrade::GoldF(int value) { goldText.fill(std::to_string(value)); }
@@ -26,8 +29,8 @@ void AfterGameUpgrade::changeLevel() { levelText.fill(kLevelPrefix + std::to_str
 void AfterGameUpgrade::levelCalc(int level, int exp) {
   levelMin = LevelThreshold(level);
   levelMax = LevelThreshold(level + 1);
-  const int span = levelMax - levelMin;
-  levelFill = span > 0 ? static_cast<float>(exp - levelMin) / static_cast<float>(span) : 0.f;
+  const double span = static_cast<double>(levelMax) - levelMin;
+  levelFill = span > 0 ? static_cast<float>((static_cast<double>(exp) - levelMin) / span) : 0.f;
 }
 
 void AfterGameUpgrade::addGoldF(int value) {

@@ -178,7 +178,7 @@ void StickmanManag::CalcGain(int winTeam) {
 void StickmanManag::pointVictoryCalc() {
   if (!Gmanag) return;
   for (size_t i = 0; i < Gmanag->VictoryPl.size(); ++i)
-    if (Gmanag->TeamPl[i] == WinningTeam) Gmanag->VictoryPl[i] += 1;
+    if (Gmanag->TeamPl[i] == WinningTeam) Gmanag->VictoryPl[i] = Mathf::AddSaturated(Gmanag->VictoryPl[i], 1);
 }
 
 bool StickmanManag::checkConnect() const {
@@ -200,22 +200,23 @@ void StickmanManag::EndGameCalculation(bool connected) {
     // A bought bonus runs for a number of matches that pay something, and multiplies that gain.
     int gold = goldToWin, exp = expToWin;
     if (g.bonusCoinsMatch >= 0 && gold > 0) {
-      gold *= kStickmanManag.bonusFactor;
+      gold = Mathf::MulSaturated(gold, kStickmanManag.bonusFactor);
       g.bonusCoinsMatch -= 1;
     }
     if (g.bonusExpMatch >= 0 && exp > 0) {
-      exp *= kStickmanManag.bonusFactor;
+      exp = Mathf::MulSaturated(exp, kStickmanManag.bonusFactor);
       g.bonusExpMatch -= 1;
     }
-    g.coins += gold;
+    // Balances stop at the top of the int range: a wrapped total would read back as invalid.
+    g.coins = Mathf::AddSaturated(g.coins, gold);
     Prefs::SetInt(Keys::kCoins, g.coins);
     if (afterGameScreen) afterGameScreen->addGoldF(gold);
-    g.exp += exp;
+    g.exp = Mathf::AddSaturated(g.exp, exp);
     Prefs::SetInt(Keys::kExp, g.exp);
     if (afterGameScreen) afterGameScreen->addExpF(exp);
   } else {
     showCoinDisplay(false);
-    g.moaiCoins += goldToWin;
+    g.moaiCoins = Mathf::AddSaturated(g.moaiCoins, goldToWin);
     Prefs::SetInt(Keys::kMoaiCoins, g.moaiCoins);
     if (afterGameScreen) afterGameScreen->addGoldF(goldToWin);
   }

@@ -1,5 +1,7 @@
 #include "match/flow/inGameManag.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
@@ -152,7 +154,7 @@ void inGameManag::BuyRetry(int amount) {
   if (source2 && coinSound) source2->PlayOneShot(coinSound, 1.f);
   StartReload(kInGame.retryCount);
   Show(ReplayButton, false);
-  gameState->coins -= amount;
+  gameState->coins = std::max(Mathf::SubSaturated(gameState->coins, amount), 0);
   Prefs::SetInt(Keys::kCoins, gameState->coins);
   Prefs::Save();
   if (sM && sM->afterGameScreen) sM->afterGameScreen->GoldF(gameState->coins);

@@ -1,5 +1,6 @@
 #include "match/health/CharHP.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
@@ -69,8 +70,9 @@ void CharHP::Die() {
   SetScriptsEnabled(false);
   death = true;
   if (gManag && gManag->Survival) return;
-  // Matches played: re-read so a count stored elsewhere in this run is not lost.
-  const int played = Prefs::GetInt(Keys::kMatchesPlayed, 0) + 1;
+  // Matches played: re-read so a count stored elsewhere in this run is not lost; it stays
+  // within what the start-up reader accepts (0 up to the top of the int range).
+  const int played = Mathf::AddSaturated(std::max(Prefs::GetInt(Keys::kMatchesPlayed, 0), 0), 1);
   if (gManag) gManag->nombreParty = played;
   Prefs::SetInt(Keys::kMatchesPlayed, played);
   Prefs::Save();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -256,4 +257,47 @@ TEST_F(RefereeTest, AfterMatchScreenShowsTheStoredTotalsAfterTheGain) {
   Steps(41);  // past 2.5 s
   EXPECT_TRUE(after->levelUpPanel->activeSelf());
   EXPECT_EQ(after->levelUpText[0], std::to_string(StickmanManag::LevelOf(gm->exp)));
+}
+
+TEST_F(RefereeTest, BalancesStopAtTheTopOfTheRangeAndReadBack) {
+  // A won match on a full balance: the total stays at the top, never wraps round to a value
+  // the next start would refuse (and so lose the whole balance).
+  struct Case {
+    const char* what;
+    bool online;
+    int bonus;  // matches of the bought bonus left, -1 none
+    int GameManager::*field;
+    const char* key;
+    int start;
+  } cases[] = {
+      {"coins", true, -1, &GameManager::coins, Keys::kCoins, INT_MAX},
+      {"coins doubled by the bonus", true, 3, &GameManager::coins, Keys::kCoins, INT_MAX - 3},
+      {"experience", true, -1, &GameManager::exp, Keys::kExp, INT_MAX - 1},
+      {"experience doubled by the bonus", true, 3, &GameManager::exp, Keys::kExp, INT_MAX},
+      {"second currency", false, -1, &GameManager::moaiCoins, Keys::kMoaiCoins, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    eng::Platform::SetReachability(c.online ? eng::NetworkReachability::ReachableViaLocalArea
+                                            : eng::NetworkReachability::NotReachable);
+    gm->*c.field = c.start;
+    gm->bonusCoinsMatch = gm->bonusExpMatch = c.bonus;
+    Build();
+    Steps(200);
+    Kill(1);
+    ASSERT_TRUE(ref->gainsPaid);
+    ASSERT_GT(c.field == &GameManager::exp ? ref->expToWin : ref->goldToWin, 0);
+    EXPECT_EQ(gm->*c.field, INT_MAX);
+    EXPECT_EQ(eng::Prefs::GetInt(c.key, -1), INT_MAX);
+    gm->LoadSettings();  // what the next start reads
+    EXPECT_EQ(gm->*c.field, INT_MAX);
+  }
+  // The level of the largest experience and its progress bar.
+  EXPECT_EQ(StickmanManag::LevelOf(INT_MAX), 13902);
+  EXPECT_EQ(AfterGameUpgrade::LevelThreshold(13903), INT_MAX);
+  after->levelCalc(StickmanManag::LevelOf(INT_MAX), INT_MAX);
+  EXPECT_GE(after->levelFill, 0.f);
+  EXPECT_LE(after->levelFill, 1.f);
 }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 
 #include "health_fixture.h"
@@ -204,5 +205,26 @@ TEST_F(HealthTest, InitPlayerGivesTheTeamLayers) {
     EXPECT_EQ(f.pd->Team, c.team);
     EXPECT_EQ(f.pd->Type, 2);
     EXPECT_EQ(f.hp->TeamP, c.team);
+  }
+}
+
+TEST_F(HealthTest, TheMatchCountStopsAtTheTopAndAlwaysReadsBack) {
+  // Stored count, what a death leaves stored: never a value the start-up reader would refuse.
+  struct Case {
+    int stored, after;
+  } cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {-7, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Restart();
+    GameManager* gm = Manager();
+    eng::Prefs::SetInt(Keys::kMatchesPlayed, c.stored);
+    MiniFighter a = Fighter(0), b = Fighter(5);
+    Steps(1);
+    a.hp->ApplyDamage(2.f);
+    ASSERT_TRUE(a.hp->death);
+    EXPECT_EQ(gm->nombreParty, c.after);
+    EXPECT_EQ(eng::Prefs::GetInt(Keys::kMatchesPlayed, 0), c.after);
+    Restart();
+    EXPECT_EQ(MakeManager()->nombreParty, c.after);
   }
 }
