@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -100,7 +101,7 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
       o.map = static_cast<int>(n);
     } else if (a == HeadlessNames::kOptMode) {
       if (!value(v)) return std::nullopt;
-      if (!ParseInt(v, n) || !(n == 1 || n == 2 || n == 3 || n == 4 || n == 5 || n == 7 || n == 9)) {
+      if (!ParseInt(v, n) || n < INT_MIN || n > INT_MAX || !GameManager::IsPlayableMode(static_cast<int>(n))) {
         error = "--mode wants 1 to 4 (battles), 5 (survival), 7 (mini-game) or 9 (tower) (got '" + v + "')";
         return std::nullopt;
       }
@@ -133,7 +134,7 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
       return std::nullopt;
     }
   }
-  if (o.types && std::all_of(o.types->begin(), o.types->end(), [](int t) { return t == -1; })) {
+  if (o.types && !GameManager::ArePlayableTypes(*o.types)) {
     error = "--types leaves every place empty";
     return std::nullopt;
   }

@@ -49,9 +49,20 @@ std::array<int, 4> ReadPlaces(const char* key, const std::array<int, 4>& def, in
   return {v[0], v[1], v[2], v[3]};
 }
 
-bool ValidMode(int m) { return m == -1 || (m >= 0 && m <= 9); }
-
 }  // namespace
+
+bool GameManager::IsPlayableMode(int m) {
+  return GameMode::IsBattle(m) || m == GameMode::kSurvival || m == GameMode::kMiniGame || m == GameMode::kTower;
+}
+
+bool GameManager::ArePlayableTypes(const std::array<int, 4>& types) {
+  bool anyone = false;
+  for (int t : types) {
+    if (t < PlaceType::kEmpty || t > PlaceType::kBotHard) return false;
+    anyone = anyone || t != PlaceType::kEmpty;
+  }
+  return anyone;
+}
 
 void GameManager::Awake() {
   if (!instance) {
@@ -107,8 +118,13 @@ void GameManager::LoadSettings() {
     accessoryOf(p) = ReadInt(Keys::kAccessory[i], 1, [](int v) { return v >= 0; });
     outlineOf(p) = ReadInt(Keys::kOutline[i], 1, [](int v) { return v >= 0 && v <= 2; });
   }
-  Mode = ReadInt(Keys::kMode, 0, ValidMode);
+  // 0, the value before any choice, or a mode the command line would take too.
+  Mode = ReadInt(Keys::kMode, 0, [](int m) { return m == 0 || IsPlayableMode(m); });
   TypePl = ReadPlaces(Keys::kTypePl, kDefaultTypePl, -1, 3);
+  if (!ArePlayableTypes(TypePl)) {
+    Log::Warn("GameManager: stored ", Keys::kTypePl, " leaves every place empty, using the defaults");
+    TypePl = kDefaultTypePl;
+  }
   TeamPl = ReadPlaces(Keys::kTeamPl, kDefaultTeamPl, 0, 3);
   auto nonNegative = [](int v) { return v >= 0; };
   auto bonus = [](int v) { return v >= -1; };

@@ -88,6 +88,12 @@ class GameManager : public Component {
   /// Reads settings and choices from storage; missing or bad entries read as defaults.
   void LoadSettings();
 
+  // What a match can be started with, whether it comes from storage or the command line.
+  /// The battles, survival, the mini-game and the tower (the editor needs its own scene).
+  static bool IsPlayableMode(int mode);
+  /// Four place types from -1 to 3 of which at least one plays.
+  static bool ArePlayableTypes(const std::array<int, 4>& types);
+
   // Per-place views of the fields ending in B, R, G, P / 1..4 (place 0..3).
   int& weaponOf(int place);
   int& accessoryOf(int place);

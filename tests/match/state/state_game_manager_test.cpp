@@ -117,6 +117,13 @@ TEST_F(StateTest, BadStoredValuesFallBackToTheirDefaults) {
       {"empty colour", [] { P::SetString(K::kColor[0], ""); },
        [](const GameManager& g) { return g.color1 == GameManager::kDefaultColors[0]; }},
       {"unknown mode", [] { P::SetInt(K::kMode, 42); }, [](const GameManager& g) { return g.Mode == 0; }},
+      // The modes the command line refuses are refused from storage too.
+      {"mode 6", [] { P::SetInt(K::kMode, 6); }, [](const GameManager& g) { return g.Mode == 0; }},
+      {"mode 8", [] { P::SetInt(K::kMode, 8); }, [](const GameManager& g) { return g.Mode == 0; }},
+      {"the editor's mode, with no editor", [] { P::SetInt(K::kMode, -1); },
+       [](const GameManager& g) { return g.Mode == 0; }},
+      {"every place empty", [] { eng::SaveFile::SaveIntArray(K::kTypePl, {-1, -1, -1, -1}); },
+       [](const GameManager& g) { return g.TypePl == std::array<int, 4>{0, 1, -1, -1}; }},
       {"negative coins", [] { P::SetInt(K::kCoins, -50); }, [](const GameManager& g) { return g.coins == 0; }},
       {"bonus below -1", [] { P::SetInt(K::kBonusCoinsMatch, -9); },
        [](const GameManager& g) { return g.bonusCoinsMatch == -1; }},
