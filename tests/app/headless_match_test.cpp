@@ -6,6 +6,8 @@
 #include "match/state/GameManager.h"
 #include "match/flow/StickmanManag.h"
 #include "match/flow/inGameManag.h"
+#include "match/flow/GameBegin.h"
+#include "match/combat/WeaponList.h"
 #include "scenes/MatchScene.h"
 
 using namespace game;
@@ -20,6 +22,8 @@ TEST(HeadlessArgs, BadOptionsAreRefusedWithAMessage) {
       {"--weapons", "0,99,0,0"},        // no such weapon
       {"--map", "-2"},                  // no arena -2
       {"--mode", "6"},                  // no mode 6
+      {"--mode", "0"},                  // no mode chosen
+      {"--mode", "-1"},                 // the editor's, which needs its scene
       {"--seed", "-4"},                 // seeds are whole numbers from 0
       {"--max-steps", "0"},
       {"--max-steps"},                  // a value is missing
@@ -89,5 +93,45 @@ TEST(HeadlessMatch, EndThenReplayKeepsTheVictoryPoints) {
     ASSERT_NE(StickmanManag::Current(), nullptr);
     EXPECT_EQ(GameManager::instance->VictoryPl[0], round);
     m.Replay();  // the runner follows the new scene from its first step
+  }
+}
+
+TEST(HeadlessMatch, SetUpsWithAWeaponlessFighterEnd) {
+  // A weapon number that is not built gives its place no weapon. Such matches once ran for
+  // good: the weaponless bot's bumps made it pass through the floor, and an unreadable edited
+  // level gave a plain arena with no boundaries to keep a thrown fighter in.
+  int none = 0;
+  for (int n = 1; n <= WeaponList::kCount && !none; ++n)
+    if (!WeaponList::Built(n)) none = n;
+  if (!none) GTEST_SKIP() << "every weapon is built";
+  struct Case {
+    std::array<int, 4> types, weapons;
+    uint64_t seed;
+    int map;
+  } cases[] = {
+      {{0, 1, 2, -1}, {none, 1, 1, none}, 53, ArenaNumber::kFirstEdited},
+      {{3, 0, -1, 3}, {1, 0, 0, none}, 4847315389231805293ull, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    HeadlessOptions o;
+    o.types = c.types;
+    o.teams = std::array<int, 4>{0, 1, 2, 3};
+    o.weapons = c.weapons;
+    o.seed = c.seed;
+    o.map = c.map;
+    o.mode = 1;
+    o.maxSteps = 20000;
+    HeadlessMatch m(o);
+    m.Step();
+    if (c.map == ArenaNumber::kFirstEdited) {
+      // No such level: the plain arena keeps the boundaries of a numbered one.
+      for (GameObject* b : MatchSceneRefs::Find()->begin->LimiteDeLaMap) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->activeSelf());
+      }
+    }
+    MatchResult r = m.Run();
+    EXPECT_TRUE(r.winnerTeam) << ToJson(r);
   }
 }

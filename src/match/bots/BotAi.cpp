@@ -158,13 +158,16 @@ void BotAi::bots() {
   if (TimeNoSee > kBotAi.noSeeLeap) {
     if (dir.x != 0) stick = BotStick::Side(BotStick::kLeap30, dir.x);
   } else if (Sq(dir) < kBotAi.closeDirect) {
-    stick = Sq(dir) < kBotAi.closeBackOff ? -dir.normalized() : dir.normalized();
+    stick = Sq(dir) < kBotAi.closeBackOff && armed ? -dir.normalized() : dir.normalized();
   } else if (LavaDroite) {
     State = 1;
     LavaSide(true, tgt, stick);
   } else if (LavaGauche) {
     State = 2;
     LavaSide(false, tgt, stick);
+  } else if (See && !armed) {
+    State = 3;
+    stick = dir.normalized();
   } else if (See) {
     State = 3;
     float r = angleDirVar > 0 ? Rng().Range(0.f, -angleDirVar) : Rng().Range(angleDirVar, 0.f);
@@ -192,12 +195,13 @@ void BotAi::bots() {
     }
   }
 
-  // 10. Ability: fire when the stick points near enough at the opponent.
+  // 10. Ability: fire when the stick points near enough at the opponent. Without a weapon
+  // there is nothing to fire, and a release would only stop the approach.
   Vec2 v = tpos - own;
   float norms = v.magnitude() * stick.magnitude();
   float angle = 0;
   if (norms >= 1e-15f) angle = std::acos(Mathf::Clamp(Vec2::Dot(v, stick) / norms, -1.f, 1.f)) * Mathf::Rad2Deg;
-  if (std::fabs(angle) < angleAbilityLimit) {
+  if (armed && std::fabs(angle) < angleAbilityLimit) {
     int m = Rng().Range(0, 50);
     if (chanceAbility >= static_cast<float>(m) && cooldown) {
       Invoke("ActiveAb", ScanRate * 0.5f, [this] { ActiveAb(); });

@@ -71,6 +71,9 @@ class BotAi : public Component {
   float chanceAbility = 10;
   float TimeNoSee = 0;
   bool cooldown = true;
+  /// False when the set-up gave the fighter no weapon: it can only be struck, so it goes
+  /// straight for its opponent (no backing off, no aim sway, no release) and the match goes on.
+  bool armed = true;
 
   void Start() override;
 

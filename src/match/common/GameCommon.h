@@ -24,7 +24,8 @@ inline constexpr std::array<int, 4> kWeaponAbility{18, 19, 26, 27};
 inline constexpr int kGround = 10;       // solid terrain: ground and walls
 inline constexpr int kLooseBlocks = 16;  // loose blocks and movable objects
 inline constexpr int kLava = 13;
-inline constexpr int kNothing = 20;      // dead or passing-through parts
+inline constexpr int kNothing = 20;      // dead parts: collides with nothing
+inline constexpr int kPassing = 21;      // a part passing through fighters: terrain and lava only
 
 inline int TeamOfLayer(int layer, const std::array<int, 4>& table) {
   for (int t = 0; t < 4; ++t)

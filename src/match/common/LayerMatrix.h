@@ -4,7 +4,8 @@
 namespace game {
 
 /// The fighters' cells of the layer matrix: a team's body parts collide neither with one
-/// another nor with that team's weapons, abilities and shield. Idempotent; BuildFighter runs it.
+/// another nor with that team's weapons, abilities and shield; a part passing through fighters
+/// touches terrain and lava only. Idempotent; BuildFighter runs it.
 void ApplyFighterLayerMatrix();
 
 }  // namespace game

@@ -98,7 +98,8 @@ void ColisionAera::OnTriggerEnter2D(Collider2D* c) {
   if (time > 0 || !c) return;
   GameObject* part = c->gameObject();
   const bool anyFlag = ContactBlue || ContactRed || ContactGreen || ContactPurple;
-  if (anyFlag && !SidePasses(part->layer()) && !(perceInvicible && part->layer() == Layers::kNothing)) return;
+  const bool passing = part->layer() == Layers::kNothing || part->layer() == Layers::kPassing;
+  if (anyFlag && !SidePasses(part->layer()) && !(perceInvicible && passing)) return;
   if (Hit(part) && !RemoveCollider && collidObj) collidObj->SetEnabled(false);
 }
 

@@ -32,7 +32,7 @@ void TraverseCol::OnCollisionEnter2D(const Collision2D& c) {
     // Bumps add up over the match while idle.
     invincib += kTraverseCol.bump;
     if (invincib >= kTraverseCol.passThreshold) {
-      gameObject()->SetLayer(Layers::kNothing);
+      gameObject()->SetLayer(Layers::kPassing);
       SetEnabled(true);
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Pass-through guard of a body part: after repeated bumps with fighters it passes through
-// them for a while; a weapon hit stuns the torso balance.
+// them for a while (still standing on the ground); a weapon hit stuns the torso balance.
 #include "match/common/GameCommon.h"
 
 namespace eng {

@@ -1,9 +1,7 @@
 #include "match/flow/GameBegin.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "match/flow/ArenaTable.h"
 #include "editor/levelfile/SaveData.h"
@@ -14,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/DataFiles.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/Tween.h"
@@ -56,18 +55,14 @@ int GameBegin::DrawRandomMap(int minMap, int editedCount, bool healthBar, const 
 std::vector<std::string> GameBegin::ListLevelNames() {
   std::vector<std::string> names;
   if (DataFolder::InMemory()) return names;
-  std::filesystem::path dir = DataFolder::Path() / SaveSystem::kFolder;
-  std::error_code ec;
-  if (!std::filesystem::exists(dir, ec)) {
-    std::filesystem::create_directories(dir, ec);
-    if (ec) Log::Warn("cannot create the levels folder ", dir.string(), ": ", ec.message());
-    return names;
+  // Only what the level loader takes: a file of the level extension with a name it accepts
+  // (the listing skips unsafe names and the writer's hidden temporaries). Anything else in
+  // the folder is not drawn as an arena.
+  const std::string ext = SaveSystem::kExtension;
+  for (const std::string& file : DataFiles::List(SaveSystem::kFolder)) {
+    if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0) continue;
+    names.push_back(file.substr(0, file.size() - ext.size()));
   }
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec))
-    // Hidden files are the atomic writer's unfinished temporaries, not levels.
-    if (it->is_regular_file(ec) && it->path().filename().string().rfind('.', 0) != 0)
-      names.push_back(it->path().stem().string());
   // The listing order of a folder differs between systems: sorted, the numbers stay put.
   std::sort(names.begin(), names.end());
   return names;
@@ -235,9 +230,11 @@ void GameBegin::BuildArena() {
         if (testTile) testTile(g, e);
       }
     } else {
-      // A level that cannot be read: a plain floor, so the match still plays.
+      // A level that cannot be read: a plain floor, so the match still plays, with the
+      // boundaries a numbered arena has (without them a fighter thrown over a wall falls for good).
       Log::Warn("GameBegin: edited level '", name, "' cannot be read; playing on a plain arena");
       if (!arena) arena = Instantiate(kArenaPlain, Vec3{}, 0);
+      for (GameObject* b : LimiteDeLaMap) Show(b, true);
     }
     Invoke("inst", kGameBegin.editedInstDelay, [this] { inst(); });
     return;

@@ -151,6 +151,7 @@ void weaponChoose::Start() {
       case 3:
         if (BotAi* bot = BotCont[i]) {
           bot->level = gm.TypePl[i] - 1;
+          bot->armed = !made[i].empty();
           bot->SetEnabled(true);
         }
         break;

@@ -245,3 +245,47 @@ TEST(RadarTest, SectorsScoresAndChoice) {
   EXPECT_NEAR(pd->direction.x, std::cos(126 * Mathf::Deg2Rad), 1e-4);
   EXPECT_NEAR(pd->direction.y, std::sin(126 * Mathf::Deg2Rad), 1e-4);
 }
+
+TEST_F(BotFixture, WithoutAWeaponItGoesStraightForContact) {
+  // A bot the set-up gave no weapon can only be struck: it neither backs off, nor sways its
+  // aim, nor lets go of the stick; an armed one does all three.
+  Ground({0, -5}, {200, 1});
+  struct Case {
+    const char* what;
+    float sqDist;
+  } cases[] = {{"close enough to back off", 4.f}, {"close", 10.f}, {"in sight", 400.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerDirection* me = Fighter({0, 0}, 0);
+    PlayerDirection* foe = Fighter({std::sqrt(c.sqDist), 0}, 1);
+    BotAi* bot = Bot(me, 2);
+    bot->armed = false;
+    bot->chanceAbility = 50;  // an armed bot would fire at every chance
+    engine.StepOnce();
+    int released = 0;
+    for (int i = 0; i < 100; ++i) {
+      bot->cooldown = true;
+      bot->bots();
+      ASSERT_NEAR(me->direction.x, 1.f, 1e-4);
+      ASSERT_NEAR(me->direction.y, 0.f, 1e-4);
+      released += bot->IsInvoking("ActiveAb");
+    }
+    EXPECT_EQ(released, 0);
+    EXPECT_TRUE(me->JoystickTouch);
+    bot->armed = true;  // the same bot with a weapon: away when close, or swaying and firing
+    int straight = 0;
+    for (int i = 0; i < 100; ++i) {
+      bot->cooldown = true;
+      bot->bots();
+      straight += std::fabs(me->direction.x - 1.f) < 1e-4f && std::fabs(me->direction.y) < 1e-4f;
+      released += bot->IsInvoking("ActiveAb");
+    }
+    EXPECT_LT(straight, 100);
+    if (c.sqDist > 5) {
+      EXPECT_GT(released, 0);
+    }
+    bot->CancelInvoke();
+    Destroy(me->gameObject());
+    Destroy(foe->gameObject());
+  }
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -238,4 +241,20 @@ TEST_F(SetupTest, OutlineChoicesPerPlace) {
   for (auto& p : pieces[1]) EXPECT_EQ(p->GetComponent<eng::SpriteRenderer>()->color, drawn);
   for (size_t i : {2u, 3u})
     for (auto& p : pieces[i]) EXPECT_EQ(p->GetComponent<eng::SpriteRenderer>()->color, Color::white());
+}
+
+TEST(MatchSetup, OnlyLevelFilesAreDrawnAsEditedArenas) {
+  // Whatever else sits in the levels folder is no arena: only files the level loader takes.
+  char tmpl[] = "/tmp/stickduel-levels-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::filesystem::path dir = tmpl;
+  eng::DataFolder::SetOverride(dir);
+  std::filesystem::create_directories(dir / "levels" / "folder.lvl");
+  for (const char* junk : {"b.lvl", "a.lvl", "notes.txt", "c", ".hidden.lvl", ".a.lvl.123.tmp", "d.lvl.bak", ".lvl"})
+    std::ofstream(dir / "levels" / junk) << "x";
+  for (int i = 0; i < 500; ++i) std::ofstream(dir / "levels" / ("junk" + std::to_string(i))) << "x";
+  ASSERT_EQ(mkfifo((dir / "levels" / "pipe.lvl").c_str(), 0644), 0);
+  EXPECT_EQ(GameBegin::ListLevelNames(), (std::vector<std::string>{"a", "b"}));
+  eng::DataFolder::SetMemoryOnly();
+  std::filesystem::remove_all(dir);
 }

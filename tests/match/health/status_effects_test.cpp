@@ -174,10 +174,10 @@ TEST_F(HealthTest, PassThroughGuard) {
   EXPECT_EQ(f.parts[1]->gameObject()->layer(), 8);
   // The fourth bump starts a pass-through of 80 steps.
   guard->OnCollisionEnter2D(bump);
-  EXPECT_EQ(f.parts[1]->gameObject()->layer(), Layers::kNothing);
+  EXPECT_EQ(f.parts[1]->gameObject()->layer(), Layers::kPassing);
   EXPECT_TRUE(guard->enabled());
   Steps(79);
-  EXPECT_EQ(f.parts[1]->gameObject()->layer(), Layers::kNothing);
+  EXPECT_EQ(f.parts[1]->gameObject()->layer(), Layers::kPassing);
   Steps(1);
   EXPECT_EQ(f.parts[1]->gameObject()->layer(), 8);
   EXPECT_FALSE(guard->enabled());
