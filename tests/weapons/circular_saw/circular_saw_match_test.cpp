@@ -19,7 +19,7 @@ using namespace game;
 TEST(CircularSawMatch, RestAtEveryEndAndARide) {
   int rides = 0, grown = 0;
   float dealt = 0;
-  const std::array<uint64_t, 5> seeds{1, 2, 3, 4, 10};
+  const std::array<uint64_t, 6> seeds{1, 2, 3, 4, 10, 6};
   for (uint64_t seed : seeds) {
     SCOPED_TRACE(seed);
     HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kCircularSaw, seed);
