@@ -109,8 +109,16 @@ void Portal::PassFighter(Collider2D* c) {
       for (Rigidbody2D* b : bodies)
         if (!b->GetComponent<teleportable>()) b->SetVelocity({});
   }
-  // Every part keeps its place in the figure: the whole fighter is shifted by the gap.
-  const Vec2 shift(DistanceToTeleport);
+  // The figure is shifted whole, its centre onto the partner: shifted by the gap between the
+  // portals, the far side of the body could end beyond the surface the partner stands off.
+  Vec2 centre{};
+  int carried = 0;
+  for (Rigidbody2D* b : bodies)
+    if (!b->GetComponent<teleportable>()) {
+      centre += b->position();
+      ++carried;
+    }
+  const Vec2 shift = carried > 0 ? Vec2(there) - centre / static_cast<float>(carried) : Vec2{};
   for (Rigidbody2D* b : bodies) {
     if (b->GetComponent<teleportable>()) continue;
     ClearFoot(b);

@@ -21,6 +21,7 @@
 #include "weapons/portal_gun/Portal.h"
 #include "weapons/portal_gun/PortalGunCont.h"
 #include "weapons/portal_gun/PortalGunShot.h"
+#include "weapons/portal_gun/PortalShotStop.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ struct PortalGunTuning {
   float shotMass = 0.05f;
   float shotDiameter = 0.22f;
   float shotStopDelay = 0.f;  // s after its first contact
+  float standOff = 1.8f;      // units the portal opens off the surface the shot met: a fighter
+                              // centred there clears the surface
   // Portals.
   float portalDiameter = 1.2f;
   float zoneDiameter = 1.f;
@@ -118,6 +121,7 @@ Rigidbody2D* BuildShot(Scene& s, Transform* parent, int i, GameObject* portal, C
   // No life of its own: a shot opens its portal only on something it meets, never in the
   // open air out of the arena; one that meets nothing is taken back at the next firing.
   go->AddComponent<DestroyOnHit>()->TimeDestroy = k.shotStopDelay;
+  go->AddComponent<PortalShotStop>()->standOff = k.standOff;  // before the portal is opened
   auto* open = go->AddComponent<activeWhenDesactivate>();
   open->ObjectActivable = portal;
   open->RotAdapt = false;

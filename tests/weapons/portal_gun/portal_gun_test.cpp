@@ -109,7 +109,7 @@ TEST(PortalGunShot, FiresShotOneThenZeroFromTheMuzzleAgainstTheAim) {
   for (Rigidbody2D* b : r.shot->bullets) EXPECT_EQ(b->transform()->parent(), nullptr);
 }
 
-TEST(PortalGunShot, AShotThatStopsOpensItsPortalThere) {
+TEST(PortalGunShot, AShotThatStopsOpensItsPortalOffTheSurface) {
   PortalRig r;
   ASSERT_NE(r.shot, nullptr);
   r.Fire({0, 1});  // flies down into the floor
@@ -122,7 +122,10 @@ TEST(PortalGunShot, AShotThatStopsOpensItsPortalThere) {
   }
   ASSERT_TRUE(opened);
   EXPECT_FALSE(b->gameObject()->activeSelf());
-  EXPECT_LT(std::abs(p1->transform()->position().y), 1.f);  // at the floor
+  // Clear of the floor it met, so a fighter coming out of it arrives above the floor.
+  const float y = p1->transform()->position().y;
+  EXPECT_GT(y, 1.2f);
+  EXPECT_LT(y, 2.5f);
   EXPECT_FALSE(r.portal(0)->gameObject()->activeSelf());
 }
 
