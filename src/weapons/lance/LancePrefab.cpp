@@ -15,7 +15,7 @@
 #include "match/combat/WeaponKit.h"
 #include "match/effects/DestroyInTime.h"
 #include "match/effects/EffectPrefabParts.h"
-#include "match/health/electricity.h"
+#include "match/effects/ColisionAera.h"
 #include "weapons/lance/LanceCharge.h"
 #include "weapons/lance/LanceCont.h"
 #include "weapons/lance/LanceRotOrb.h"
@@ -47,8 +47,11 @@ struct LanceTuning {
   int cooldown[2] = {150, 200};
   int activeDuration[2] = {12, 60};
   float chargeSpeed = 45.f;  // units/s
-  // The orb: a paralysing ball that goes out by itself a little after the spin.
+  // The orb: a burning ball that goes out by itself a little after the spin. It burns rather than
+  // paralyses: a field riding a whirling lance would catch the same fighter again and again, and a
+  // paralysed fighter has no colliders to stand on.
   float orbDiameter = 1.2f;
+  float orbDamage = 0.05f;
   int orbLife = 70;  // steps
   // Indicators, on the shaft by the butt.
   float indicatorSize = 0.16f;
@@ -137,16 +140,21 @@ GameObject* BuildLance(Scene& s) {
   return root;
 }
 
-// The orb: a paralysing ball, shown for a while.
+// The orb: a burning ball, shown for a while.
 GameObject* BuildOrb(Scene& s) {
   const auto& k = kLance;
   GameObject* go = s.CreateGameObject(kOrbPrefab);
   go->SetLayer(Layers::kWeaponAbility[0]);
   AddCircle(go, k.orbDiameter, true);
-  go->AddComponent<electricity>()->PowerAbility1 = ClipLibrary::Get("laser");
+  auto* area = go->AddComponent<ColisionAera>();
+  area->DAMAGE = k.orbDamage;
+  HitOthers(area);
+  area->SetEnabled(false);
   AddShapeSprite(go, Sprite::Circle(k.orbDiameter), k.orb, k.order + 3);
   go->AddComponent<DestroyInTime>()->timeToDesactive = k.orbLife;
-  go->AddComponent<Effect>()->GameObjlayer = {go};
+  auto* eff = go->AddComponent<Effect>();
+  eff->GameObjlayer = {go};
+  eff->colAera = {area};
   go->SetActive(false);
   return go;
 }

@@ -47,7 +47,7 @@ struct PickaxeTuning {
   // Powers: blast, shock field, ring of stones (steps).
   int cooldown[3] = {140, 160, 160};
   int activeDuration[3] = {10, 10, 10};
-  int shockLife = 40;  // steps the shock field stays
+  int shockLife = 12;  // steps: gone before a fighter it caught is let go, so it cannot catch it again
   // The follower: how far above the head it floats and how quickly it closes the gap.
   float followHeight = 1.4f;
   float followGain = 8.f;  // 1/s
