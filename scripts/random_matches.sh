@@ -5,7 +5,8 @@
 # Not run in CI.
 #   scripts/random_matches.sh N [first-seed]
 # Environment: JOBS (parallel runs, default 4), MAX_STEPS (default 100000),
-# ANY_WEAPON=1 (draw every weapon number, built or not: a place may then hold no weapon).
+# ANY_WEAPON=1 (draw every weapon number, built or not: a place may then hold no weapon),
+# PERSONS=1 (draw persons as well as bots).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 n="${1:-}"
@@ -37,16 +38,23 @@ echo "weapons drawn from: ${weapons[*]}; modes: ${modes[*]}; arenas 0-41; step l
 for ((i = 0; i < n; i++)); do
   seed=$((first + i))
   RANDOM=$seed
-  types=() teams=() picks=() playing=0
-  for p in 0 1 2 3; do
-    t=$((RANDOM % 5 - 1))
-    types+=("$t")
-    [ "$t" -ge 0 ] && playing=$((playing + 1))
-    teams+=($((RANDOM % 4)))
-    picks+=("${weapons[$((RANDOM % ${#weapons[@]}))]}")
+  # What the menu lets start: at least two places playing, on at least two teams. Places are
+  # bots or empty (PERSONS=1 draws persons too; headless, a person never moves).
+  while :; do
+    types=() teams=() picks=() playing=0 first=-1 differ=0
+    for p in 0 1 2 3; do
+      if [ -n "${PERSONS:-}" ]; then t=$((RANDOM % 5 - 1)); else t=$((RANDOM % 4)); [ "$t" -eq 0 ] && t=-1; fi
+      team=$((RANDOM % 4))
+      types+=("$t")
+      teams+=("$team")
+      picks+=("${weapons[$((RANDOM % ${#weapons[@]}))]}")
+      if [ "$t" -ge 0 ]; then
+        playing=$((playing + 1))
+        if [ "$first" -lt 0 ]; then first=$team; elif [ "$team" -ne "$first" ]; then differ=1; fi
+      fi
+    done
+    [ "$playing" -ge 2 ] && [ "$differ" -eq 1 ] && break
   done
-  # At least two places play.
-  [ "$playing" -lt 2 ] && types[0]=$((1 + RANDOM % 3)) && types[1]=$((1 + RANDOM % 3))
   echo "--types $(IFS=,; echo "${types[*]}") --teams $(IFS=,; echo "${teams[*]}")" \
     "--weapons $(IFS=,; echo "${picks[*]}") --map $((RANDOM % 42)) --mode ${modes[$((RANDOM % ${#modes[@]}))]}" \
     "--seed $seed"
