@@ -27,6 +27,12 @@ electricity::Held& electricity::HeldFor(GameObject* stick) {
 
 void electricity::OnTriggerEnter2D(Collider2D* c) {
   if (!c) return;
+  // Terrain is never paralysed: a field touching one tile of an arena would switch off every
+  // collider of the arena, and every fighter on it would fall out for good.
+  const GameObject* touched = c->gameObject();
+  if (touched->layer() == Layers::kGround || touched->layer() == Layers::kLava ||
+      touched->CompareTag(Tags::kGround) || touched->CompareTag(Tags::kWall))
+    return;
   Transform* parent = c->gameObject()->transform()->parent();
   if (!parent) return;
   ParentStick = parent->gameObject();

@@ -8,6 +8,7 @@
 #include "match/combat/Effect.h"
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "match/health/electricity.h"
 #include "match/effects/endgame.h"
 #include "match/effects/EffectPrefabs.h"
@@ -76,6 +77,29 @@ TEST(HazardFighters, ParalysedFighterGetsItsCollidersBack) {
   w.Step(static_cast<int>(elec->holdSeconds / 0.02f) + 1);
   EXPECT_EQ(elec->heldCount(), 0);
   for (auto& [c, on] : before) EXPECT_EQ(c->enabled(), on) << c->gameObject()->name;
+}
+
+// A field that touches terrain leaves it alone: the tiles of an arena share one parent, and
+// switching off its colliders would drop every fighter out of the arena.
+TEST(HazardFighters, ParalysingFieldLeavesTheArenaSolid) {
+  FighterWorld w(Fighters(1, 0));
+  w.Step(5);
+  GameObject* arena = w.engine().scene().CreateGameObject("Arena");
+  std::vector<Collider2D*> tiles;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* tile = w.engine().scene().CreateGameObject("Tile", arena->transform());
+    tile->SetLayer(Layers::kGround);
+    tile->tag = Tags::kGround;
+    tile->transform()->SetPosition(Vec3{20.f + 2.f * static_cast<float>(i), 0, 0});
+    auto* box = tile->AddComponent<BoxCollider2D>();
+    box->SetSize({2, 1});
+    tiles.push_back(box);
+  }
+  GameObject* field = Instantiate(EffectPrefab::kElectricField, Vec3{22, 0.5f, 0});
+  auto* elec = field->GetComponent<electricity>();
+  w.Step(2);
+  EXPECT_EQ(elec->heldCount(), 0);
+  for (Collider2D* c : tiles) EXPECT_TRUE(c->enabled());
 }
 
 TEST(HazardFighters, StarHitsByItsThrowersLevel) {
