@@ -41,7 +41,7 @@ for ((i = 0; i < n; i++)); do
   # What the menu lets start: at least two places playing, on at least two teams. Places are
   # bots or empty (PERSONS=1 draws persons too; headless, a person never moves).
   while :; do
-    types=() teams=() picks=() playing=0 first=-1 differ=0
+    types=() teams=() picks=() playing=0 firstTeam=-1 differ=0
     for p in 0 1 2 3; do
       if [ -n "${PERSONS:-}" ]; then t=$((RANDOM % 5 - 1)); else t=$((RANDOM % 4)); [ "$t" -eq 0 ] && t=-1; fi
       team=$((RANDOM % 4))
@@ -50,7 +50,7 @@ for ((i = 0; i < n; i++)); do
       picks+=("${weapons[$((RANDOM % ${#weapons[@]}))]}")
       if [ "$t" -ge 0 ]; then
         playing=$((playing + 1))
-        if [ "$first" -lt 0 ]; then first=$team; elif [ "$team" -ne "$first" ]; then differ=1; fi
+        if [ "$firstTeam" -lt 0 ]; then firstTeam=$team; elif [ "$team" -ne "$firstTeam" ]; then differ=1; fi
       fi
     done
     [ "$playing" -ge 2 ] && [ "$differ" -eq 1 ] && break
