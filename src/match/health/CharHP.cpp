@@ -43,6 +43,12 @@ void CharHP::InitPlayer(int Team, int Type) {
   }
 }
 
+void CharHP::FixedUpdate() {
+  if (death || !corps || corps->position().y >= kCharHP.fallOutY) return;
+  Log::Info("CharHP: ", gameObject()->name, " fell out of the arena");
+  ApplyDamage(kCharHP.killDamage * 2);
+}
+
 void CharHP::ApplyDamage(float damage) {
   if (!std::isfinite(damage)) {
     Log::Warn("CharHP: ignored a damage of ", damage, " on ", gameObject()->name);

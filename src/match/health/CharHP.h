@@ -39,6 +39,7 @@ struct CharHPTuning {
   float growScale = 1.5f;
   float deathStep1Delay = 3.f;   // s: colliders off
   float deathStep2Delay = 6.f;   // s: physics and pictures off
+  float fallOutY = -300.f;       // world units: a torso below this has left every arena for good
 };
 inline constexpr CharHPTuning kCharHP{};
 
@@ -64,6 +65,8 @@ class CharHP : public Component {
   bool mapEditor = false;
 
   void Start() override;
+  /// A fighter that fell out of the arena dies: nothing below it would ever end its fall.
+  void FixedUpdate() override;
 
   void InitPlayer(int Team, int Type);
   /// Lowers health by damage × damRedu (negative heals, capped at 1); handles the death.

@@ -113,3 +113,19 @@ TEST(HealthFighter, FreezeAndGrowthOnTheFighter) {
   EXPECT_NEAR(pd->speed, speed, 1e-4);
   for (Rigidbody2D* rb : rbs) EXPECT_NEAR(rb->transform()->localScale().x, 1.f, 1e-5);
 }
+
+// A fighter that left the arena downwards (colliders off over a gap, a portal, a sink) dies, so
+// the match can end; one just falling from a height does not.
+TEST(HealthFighter, FallingOutOfTheArenaKills) {
+  Referee ref;
+  FighterWorld w({.fighters = 2});
+  MatchWithBars(w);
+  w.Step(10);
+  PlayerDirection* lost = w.fighter(0);
+  for (Rigidbody2D* rb : lost->gameObject()->GetComponentsInChildren<Rigidbody2D>())
+    rb->SetPosition(rb->position() + Vec2{0, -400});
+  w.Step(1);
+  EXPECT_TRUE(lost->CharData->death);
+  EXPECT_EQ(Referee::targets.size(), 1u);
+  EXPECT_FALSE(w.fighter(1)->CharData->death);
+}
