@@ -66,20 +66,21 @@ std::shared_ptr<const ArmeObject> BladeSounds() {
   return sounds;
 }
 
+Rigidbody2D* LimbAt(const std::vector<Rigidbody2D*>& limbs, size_t i) { return i < limbs.size() ? limbs[i] : nullptr; }
+
 Rigidbody2D* SlotLimb(const PlayerDirection* holder, WeaponSlot slot) {
   if (!holder) return nullptr;
-  auto at = [](const std::vector<Rigidbody2D*>& limbs, size_t i) { return i < limbs.size() ? limbs[i] : nullptr; };
   switch (slot) {
     case WeaponSlot::FirstHand:
     case WeaponSlot::BothHands:
-      return at(holder->mainsR, 0);
+      return LimbAt(holder->mainsR, 0);
     case WeaponSlot::SecondHand:
-      return at(holder->mainsR, 1);
+      return LimbAt(holder->mainsR, 1);
     case WeaponSlot::FirstFoot:
     case WeaponSlot::BothFeet:
-      return at(holder->PiedsR, 0);
+      return LimbAt(holder->PiedsR, 0);
     case WeaponSlot::SecondFoot:
-      return at(holder->PiedsR, 1);
+      return LimbAt(holder->PiedsR, 1);
   }
   return nullptr;
 }

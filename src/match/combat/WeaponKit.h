@@ -3,6 +3,7 @@
 // shape sprites, hit detectors from one definition, and one call that hands a weapon to a fighter.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "match/common/GameCommon.h"
@@ -70,6 +71,8 @@ CollisionWeapon* AddHitDetector(GameObject* go, Rigidbody2D* member, const HitDe
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
 
+/// `limbs[i]`, or null past the end (a fighter without that limb).
+Rigidbody2D* LimbAt(const std::vector<Rigidbody2D*>& limbs, size_t i);
 /// The holder's limb for `slot` (the first of a pair for the two-limb slots), or null.
 Rigidbody2D* SlotLimb(const PlayerDirection* holder, WeaponSlot slot);
 /// Makes weapon `prefab` and fastens it to `limb` of `holder` for `team` in limb slot

@@ -63,10 +63,6 @@ GameObject* weaponChoose::MakeWeapon(int place, int index, Rigidbody2D* limb, in
   return w;
 }
 
-Rigidbody2D* weaponChoose::Limb(const std::vector<Rigidbody2D*>& limbs, size_t i) {
-  return i < limbs.size() ? limbs[i] : nullptr;
-}
-
 void weaponChoose::MakeExtra(int place, int number, Rigidbody2D* limb, int equipedPart) {
   int index = number - 1;
   if (!limb || !IndexUsable(index)) {
@@ -107,15 +103,15 @@ void weaponChoose::Start() {
     if (gm.TypePl[i] == PlaceType::kEmpty) continue;
     PlayerDirection* pd = playDir[i];
     if (idx[i] != -1) {
-      if (Rigidbody2D* hand = Limb(pd ? pd->mainsR : std::vector<Rigidbody2D*>{}, 0))
+      if (Rigidbody2D* hand = WeaponKit::LimbAt(pd ? pd->mainsR : std::vector<Rigidbody2D*>{}, 0))
         MakeWeapon(static_cast<int>(i), idx[i], hand, 0);
       else
         Log::Warn("weaponChoose: place ", i, " has no hand to hold a weapon");
     }
     // The tower's opponent also gets its second-hand and foot weapons.
     if (i == 2 && gm.Mode == GameMode::kTower && tower && pd) {
-      if (tower->a2 != 0) MakeExtra(2, tower->a2, Limb(pd->mainsR, 1), 1);
-      if (tower->a3 != 0) MakeExtra(2, tower->a3, Limb(pd->PiedsR, 0), 2);
+      if (tower->a2 != 0) MakeExtra(2, tower->a2, WeaponKit::LimbAt(pd->mainsR, 1), 1);
+      if (tower->a3 != 0) MakeExtra(2, tower->a3, WeaponKit::LimbAt(pd->PiedsR, 0), 2);
     }
   }
 

@@ -66,7 +66,6 @@ class weaponChoose : public Component {
 
  private:
   bool IndexUsable(int index) const;
-  static Rigidbody2D* Limb(const std::vector<Rigidbody2D*>& limbs, size_t i);
   /// A tower extra weapon by its number (1-based); skipped with a log line when unusable.
   void MakeExtra(int place, int number, Rigidbody2D* limb, int equipedPart);
 };

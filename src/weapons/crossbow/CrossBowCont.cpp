@@ -11,6 +11,7 @@
 #include "match/common/RefereeLink.h"
 #include "match/fighter/Equilibre.h"
 #include "match/fighter/PlayerDirection.h"
+#include "match/combat/WeaponKit.h"
 #include "match/health/CharHP.h"
 #include "match/health/HeldOff.h"
 #include "match/health/TournateState.h"
@@ -19,9 +20,6 @@
 namespace game {
 
 namespace {
-
-Rigidbody2D* At(const std::vector<Rigidbody2D*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
-
 
 Vec3 At(const Transform* t, float z) {
   const Vec3 p = t ? t->position() : Vec3{};
@@ -40,9 +38,9 @@ void CrossBowCont::OnInitWeapon() {
   const PlayerDirection& pd = *playDir;
   // The drawing side is the hand the crossbow is not held in.
   const size_t draw = PartEquipped == 0 ? 1 : 0;
-  Bras = At(pd.mainsR, draw);
-  AvantBras = At(pd.BrasR, draw);
-  AvantBras2 = At(pd.BrasR, 1 - draw);
+  Bras = WeaponKit::LimbAt(pd.mainsR, draw);
+  AvantBras = WeaponKit::LimbAt(pd.BrasR, draw);
+  AvantBras2 = WeaponKit::LimbAt(pd.BrasR, 1 - draw);
   if (FixedJoint2D* j = fj.get()) j->SetConnectedBody(rbAttached);
   if (spIndic) {
     posspIndic = spIndic->transform()->localPosition().x;
