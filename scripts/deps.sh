@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and window need; does nothing when all are there.
 set -euo pipefail
-PKGS=(cmake g++ clang libclang-rt-14-dev pkg-config
+PKGS=(cmake g++ ccache clang libclang-rt-14-dev pkg-config
       libbox2d-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
       nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
       python3)  # python3: the summary of scripts/bot_stats.sh
