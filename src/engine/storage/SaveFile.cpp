@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFile.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonStore.h"
@@ -28,6 +29,24 @@ std::vector<int> SaveFile::LoadIntArray(const std::string& key, const std::vecto
 std::vector<bool> SaveFile::LoadBoolArray(const std::string& key, const std::vector<bool>& def,
                                           std::optional<size_t> length) {
   return store().GetBoolArray(key, length).value_or(def);
+}
+
+std::optional<std::vector<int>> SaveFile::FindIntArray(const std::string& key) {
+  return store().GetIntArray(key, std::nullopt);
+}
+std::optional<std::vector<bool>> SaveFile::FindBoolArray(const std::string& key) {
+  return store().GetBoolArray(key, std::nullopt);
+}
+
+std::string SaveFile::KeepAside(const std::string& key) {
+  const nlohmann::json* v = store().Find(key);
+  if (!v) return {};
+  std::string aside = key + ".unreadable";
+  for (int n = 2; store().Find(aside); ++n) aside = key + ".unreadable" + std::to_string(n);
+  nlohmann::json copy = *v;
+  store().Set(aside, std::move(copy));
+  Log::Warn("save file: the value of '", key, "' cannot be read; kept as '", aside, "'");
+  return aside;
 }
 
 void SaveFile::Save(const std::string& key, int value) { store().Set(key, value); }

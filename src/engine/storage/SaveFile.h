@@ -21,6 +21,14 @@ class SaveFile {
   static std::vector<bool> LoadBoolArray(const std::string& key, const std::vector<bool>& def,
                                          std::optional<size_t> length = std::nullopt);
 
+  /// The array at `key`, or nullopt when the key is missing or holds something else.
+  static std::optional<std::vector<int>> FindIntArray(const std::string& key);
+  static std::optional<std::vector<bool>> FindBoolArray(const std::string& key);
+  /// Copies the value at `key` under a key of its own ("<key>.unreadable", numbered when that
+  /// is taken), so a value the game cannot read survives a later write of `key`. Returns the
+  /// new key, or "" when `key` holds nothing.
+  static std::string KeepAside(const std::string& key);
+
   static void Save(const std::string& key, int value);
   /// Non-finite values are refused.
   static void Save(const std::string& key, float value);

@@ -47,7 +47,21 @@ enum Value : int {
   kFootball = -3,
   kRandom = 21,
   kFirstEdited = 42,  // edited level n is 42 + n
+  kLastNumbered = 41,
 };
+/// The random-arena pool keeps one stored flag per numbered arena but the random slot 21, in
+/// arena order: arena k is flag k below 21 and flag k - 1 above. Menu and match share this.
+inline constexpr int kPoolFlags = 41;
+/// The flag of a numbered arena; -1 for the random slot and anything outside 0..41.
+inline constexpr int PoolFlagOf(int arena) {
+  if (arena < 0 || arena > kLastNumbered || arena == kRandom) return -1;
+  return arena < kRandom ? arena : arena - 1;
+}
+/// The arena of a flag; -1 outside 0..40.
+inline constexpr int ArenaOfPoolFlag(int flag) {
+  if (flag < 0 || flag >= kPoolFlags) return -1;
+  return flag < kRandom ? flag : flag + 1;
+}
 }  // namespace ArenaNumber
 
 /// Weapon numbers (`weaponB` ... `weaponP`): 0 draws one at random.

@@ -88,10 +88,12 @@ void GameBegin::Start() {
     MapSelection = gm->map;
   }
 
-  mapRand = SaveFile::LoadBoolArray(kMapRandKey, std::vector<bool>(kNumbered, true));
+  mapRand = SaveFile::LoadBoolArray(kMapRandKey, std::vector<bool>(ArenaNumber::kPoolFlags, true));
   mapAvailable.clear();
-  for (size_t i = 0; i < mapRand.size(); ++i)
-    if (mapRand[i]) mapAvailable.push_back(static_cast<int>(i));
+  for (size_t i = 0; i < mapRand.size(); ++i) {
+    const int arena = ArenaNumber::ArenaOfPoolFlag(static_cast<int>(i));
+    if (mapRand[i] && arena >= 0) mapAvailable.push_back(arena);
+  }
 
   if (MapSelection == ArenaNumber::kRandom) {
     RandomMap = DrawRandomMap(minMap, static_cast<int>(saveMaps.size()), gm->HealthBar, mapAvailable,

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "match/common/GameCommon.h"
+#include "match/common/StoredNumbers.h"
 #include "match/flow/essergorp.h"
+#include "match/state/StoreKeys.h"
 
 namespace eng {
 class Rigidbody2D;
@@ -99,7 +101,7 @@ class GameBegin : public Component {
   void inst();
 
   /// Save-file key of the random-arena flags.
-  static constexpr const char* kMapRandKey = "mapRand";
+  static constexpr const char* kMapRandKey = Keys::kMapRandom;
   /// The random arena rule over `minMap` .. 41 + edited levels.
   /// Names of the edited levels (files of the levels folder without extension), sorted;
   /// creates the folder when missing. Arena 42 + n is entry n.

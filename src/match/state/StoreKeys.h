@@ -37,6 +37,12 @@ inline constexpr const char* kTeamPl = "TeamPl";
 // Save-file store (bool arrays): weapon ownership and the random draw's pool.
 inline constexpr const char* kWeaponLocks = "weaponLocks";
 inline constexpr const char* kWeapRandom = "weapRandom";
+// Save-file store: the rest of what the player owns, and the random-arena pool.
+inline constexpr const char* kMapRandom = "mapRand";            // bool, one per pool flag
+inline constexpr const char* kBoughtMaps = "unlockedMap";       // int, arena numbers in order of purchase
+inline constexpr const char* kMiniGames = "miniGameLocks";      // bool, per mini-game
+inline constexpr const char* kAccessoryLocks = "skinLocks";     // bool, accessory n at n - 1
+inline constexpr const char* kSurvivalMaps = "survivalMapLocks";  // bool, survival arena m at |m + 1|
 }  // namespace Keys
 
 }  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+// What the player owns and the two random pools: seven arrays of the save-file store, loaded
+// when the menu takes over the persistent data and written when they change.
+#include <array>
+#include <vector>
+
+#include "match/common/GameCommon.h"
+
+namespace game {
+
+class MenuManager;
+
+struct UnlockablesTuning {
+  int numMap = 41;          // random-arena pool flags (every numbered arena but the random slot)
+  int numMiniGame = 2;
+  int numSurvivalMap = 3;
+  int numWeapon = 45;       // also the length of the accessory flags
+  int unlockedWeapon = 4;   // flags 0..4 owned on a first run: weapons 1 to 5
+  int unlockedSkin = 3;     // accessories 1 to 4
+  std::array<int, 4> lockedMap{30, 34, 38, 41};  // battle arenas that must be bought
+  int mapPrice = 150;       // coins, battle and survival arenas alike
+};
+inline constexpr UnlockablesTuning kUnlockables{};
+
+/// Why an array is written: a change the player made, or a write the game does by itself
+/// (at load, at the start of a match), which never replaces a stored array it could not read.
+enum class StoreWrite { kChange, kAutomatic };
+
+class Unlockables : public Component {
+ public:
+  MenuManager* menuManag = nullptr;
+  int numMap = kUnlockables.numMap;
+  int numMiniGame = kUnlockables.numMiniGame;
+  int numSurvivalMap = kUnlockables.numSurvivalMap;
+  int numWeapon = kUnlockables.numWeapon;
+  int unlockedWeapon = kUnlockables.unlockedWeapon;
+  int unlockedSkin = kUnlockables.unlockedSkin;
+  std::vector<int> lockedMap{kUnlockables.lockedMap.begin(), kUnlockables.lockedMap.end()};
+
+  std::vector<bool> Maps;         // random-arena pool, by ArenaNumber::PoolFlagOf
+  std::vector<int> unlockedMap;   // bought battle arenas
+  std::vector<bool> weapon;       // owned weapons, weapon n at n - 1
+  std::vector<bool> miniGame;     // owned mini-games
+  std::vector<bool> skin;         // owned accessories, accessory n at n - 1
+  std::vector<bool> randWeap;     // random-weapon pool, weapon n at n - 1
+  std::vector<bool> SurvivalMap;  // owned survival arenas, arena m at |m + 1|
+
+  /// Loads the seven arrays (defaults, growth), then stores the random-weapon pool back.
+  void CalcStart();
+  void SetMapLocks();
+  void SurvivalMapInit();
+
+  void SaveWeapon(StoreWrite why = StoreWrite::kChange);
+  void SaveSkin(StoreWrite why = StoreWrite::kChange);
+  void SaveRandWeapon(StoreWrite why = StoreWrite::kChange);
+  void SaveMap();
+  void SaveSurvivalMap();
+
+  /// Appends a bought battle arena and stores the list.
+  void addUnlockedMap(int numMap);
+  /// Marks survival flag `numMap` owned and stores the flags; an index outside them is logged.
+  void addUnlockedSurvival(int numMap);
+  void unlockMiniGame(int numMiniG);
+
+  // Readings the menu and its tests share.
+  /// A battle arena that must be bought and is not.
+  bool IsMapLocked(int arena) const;
+  /// Survival arena m (-1, -2, ...) is owned; an unknown one is not.
+  bool OwnsSurvival(int arena) const;
+  /// The pool flag of a numbered arena; false for the random slot and anything else.
+  bool InRandomPool(int arena) const;
+  int PoolCount() const;
+
+ private:
+  enum Slot { kMaps, kBought, kWeapons, kMiniGames, kSkins, kRandWeap, kSurvival, kSlots };
+  std::vector<bool> LoadFlags(Slot slot, const char* key, std::vector<bool> def, int length, bool newFlag);
+  void Store(Slot slot, const char* key, const std::vector<bool>& v, StoreWrite why);
+  bool Kept(Slot slot, const char* key, StoreWrite why);
+  std::array<bool, kSlots> unreadable_{};
+};
+
+}  // namespace game
