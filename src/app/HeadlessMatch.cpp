@@ -278,6 +278,18 @@ MatchResult HeadlessMatch::Result() const {
   return r;
 }
 
+int HeadlessMatch::SetupFailure(std::string& message) const {
+  MatchSceneRefs* refs = Refs();
+  GameBegin* b = refs ? refs->begin.get() : nullptr;
+  if (!b) return 0;
+  message = b->editedLevelMessage;
+  switch (b->editedLevel) {
+    case GameBegin::EditedLevel::kPastTheList: return 2;
+    case GameBegin::EditedLevel::kUnreadable: return 4;
+    default: return 0;
+  }
+}
+
 MatchResult RunHeadlessMatch(const HeadlessOptions& opt) {
   HeadlessMatch m(opt);
   return m.Run();
@@ -316,7 +328,13 @@ int HeadlessMain(const std::vector<std::string>& args) {
     std::fprintf(stderr, "stickduel: %s\n%s\n", error.c_str(), kUsage);
     return 2;
   }
-  MatchResult r = RunHeadlessMatch(*opt);
+  HeadlessMatch m(*opt);
+  // An edited level that is not there, or does not read, is no match to report.
+  if (int status = m.SetupFailure(error); status != 0) {
+    std::fprintf(stderr, "stickduel: %s\n", error.c_str());
+    return status;
+  }
+  MatchResult r = m.Run();
   std::printf("%s\n", ToJson(r).c_str());
   std::fflush(stdout);
   if (r.nonFinite) {

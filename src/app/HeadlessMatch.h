@@ -71,6 +71,9 @@ class HeadlessMatch {
   int steps() const { return steps_; }
   bool decided() const;
   eng::Engine& engine() { return *engine_; }
+  /// Non-zero when the set-up could not build what was asked: 2 for an edited arena past the
+  /// stored levels, 4 for an edited level that does not read; `message` says which.
+  int SetupFailure(std::string& message) const;
   /// Loads the match scene again, as the end buttons do (a new round).
   void Replay();
 
@@ -93,7 +96,8 @@ class HeadlessMatch {
 MatchResult RunHeadlessMatch(const HeadlessOptions& opt);
 /// The result as one line of JSON.
 std::string ToJson(const MatchResult& r);
-/// The whole runner: parse, play, print. Returns the exit status (2 for a bad option).
+/// The whole runner: parse, play, print. Returns the exit status (2 for a bad option or an
+/// edited arena past the stored levels, 4 for an edited level that does not read).
 int HeadlessMain(const std::vector<std::string>& args);
 
 }  // namespace game

@@ -16,6 +16,10 @@ inline constexpr const char* kRotation = "rotation";
 inline constexpr const char* kListItems = "_items";
 inline constexpr const char* kListSize = "_size";
 inline constexpr const char* kListVersion = "_version";
+// The code library the classes live in, and the type names that carry it.
+inline constexpr const char* kLibrary = "stickduel, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kListClassPrefix = "System.Collections.Generic.List`1";
+inline constexpr const char* kTileArrayType = "TileData[]";
 
 // Where the files go: a folder of the data folder, one file per level.
 inline constexpr const char* kFolder = "levels";
@@ -57,6 +61,7 @@ enum Value : int {
   kSkyBottom = 26,
   kSkyTop = 27,
 };
+inline constexpr int kCount = 28;
 }  // namespace TileKind
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The record of one edited level and its placed elements.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -21,5 +22,10 @@ struct SaveData {
   static SaveData& current();
   static void SetCurrent(SaveData data);
 };
+
+/// Why a row cannot be built as an element (empty when it can): a kind outside 0 .. kinds - 1,
+/// a number that is not finite or beyond 100000 units, or a zero scale. Such rows are skipped
+/// when a level is built and kept as they are when it is saved again.
+std::string RowProblem(const TileData& row, int kinds);
 
 }  // namespace game

@@ -52,21 +52,7 @@ int GameBegin::DrawRandomMap(int minMap, int editedCount, bool healthBar, const 
   return r == ArenaNumber::kRandom ? 22 : r;
 }
 
-std::vector<std::string> GameBegin::ListLevelNames() {
-  std::vector<std::string> names;
-  if (DataFolder::InMemory()) return names;
-  // Only what the level loader takes: a file of the level extension with a name it accepts
-  // (the listing skips unsafe names and the writer's hidden temporaries). Anything else in
-  // the folder is not drawn as an arena.
-  const std::string ext = SaveSystem::kExtension;
-  for (const std::string& file : DataFiles::List(SaveSystem::kFolder)) {
-    if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0) continue;
-    names.push_back(file.substr(0, file.size() - ext.size()));
-  }
-  // The listing order of a folder differs between systems: sorted, the numbers stay put.
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> GameBegin::ListLevelNames() { return SaveSystem::ListLevels(); }
 
 void GameBegin::Start() {
   saveMaps = ListLevelNames();
@@ -168,8 +154,8 @@ void GameBegin::HideRound() {
 void GameBegin::RepeatScene() { Engine::Get().LoadScene(1); }
 
 void GameBegin::inst() {
-  // The edited level's sprite adapters belong to the editor; its own files stop them.
-  Log::Debug("GameBegin: edited level built");
+  // The pictures keep their proportions while the level is built, then stay as they are.
+  if (stopSpriteAdapters) stopSpriteAdapters(*gameObject()->scene());
 }
 
 void GameBegin::SetSky(Color start, Color end) {
@@ -218,20 +204,24 @@ void GameBegin::BuildArena() {
     }
     SetSky(Color(0.0667f, 0.5886f, 1), Color(0.689f, 0.981f, 0.959f));
     if (!mapEdit.empty() && PrefabExists(mapEdit)) arena = Instantiate(mapEdit, Vec3{}, 0);
-    std::optional<SaveData> level = name.empty() ? std::nullopt : SaveSystem::LoadTile(name);
-    if (level) {
-      SaveData::SetCurrent(*level);
-      for (const std::shared_ptr<TileData>& e : std::vector(level->tiles)) {
-        if (!e || e->id < 0 || static_cast<size_t>(e->id) >= tile.size() || !PrefabExists(tile[static_cast<size_t>(e->id)])) {
-          Log::Warn("GameBegin: edited level '", name, "' has an element of unknown kind ", e ? e->id : -1);
-          continue;
-        }
-        GameObject* g = Instantiate(tile[static_cast<size_t>(e->id)], Vec3{e->position[0], e->position[1], 0}, e->rotation);
-        if (!g) continue;
-        g->transform()->SetLocalScale(Vec3{e->scale[0], e->scale[1], 0});
-        if (testTile) testTile(g, e);
-      }
+    LevelLoad level;
+    if (name.empty()) {
+      editedLevel = EditedLevel::kPastTheList;
+      editedLevelMessage = "arena " + std::to_string(RandomMap) + " is no edited level: " +
+                           std::to_string(saveMaps.size()) + " are stored";
+      Log::Error("GameBegin: ", editedLevelMessage);
     } else {
+      level = SaveSystem::LoadTile(name);
+    }
+    if (level) {
+      editedLevel = EditedLevel::kPlayed;
+      SaveData::SetCurrent(std::move(*level.level));
+      BuildLevel(name, SaveData::current());
+    } else {
+      if (!name.empty()) {
+        editedLevel = EditedLevel::kUnreadable;
+        editedLevelMessage = "edited level '" + name + "' cannot be played: " + level.message;
+      }
       // A level that cannot be read: a plain floor, so the match still plays, with the
       // boundaries a numbered arena has (without them a fighter thrown over a wall falls for good).
       Log::Warn("GameBegin: edited level '", name, "' cannot be read; playing on a plain arena");
@@ -244,6 +234,25 @@ void GameBegin::BuildArena() {
   const ArenaRow* row = FindArenaRow(RandomMap);
   if (!row) return;  // -1 in survival: the survival map is the arena
   BuildFromRow(*row);
+}
+
+void GameBegin::BuildLevel(const std::string& name, const SaveData& level) {
+  const int kinds = static_cast<int>(tile.size());
+  // A copy: a template's own start-up may touch the current record.
+  std::vector<std::shared_ptr<TileData>> rows = level.tiles;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::shared_ptr<TileData>& e = rows[i];
+    std::string why = e ? RowProblem(*e, kinds) : "an empty row";
+    if (why.empty() && !PrefabExists(tile[static_cast<size_t>(e->id)])) why = "kind " + std::to_string(e->id) + " has no template";
+    if (!why.empty()) {
+      Log::Warn("GameBegin: edited level '", name, "' row ", i, " skipped: ", why);
+      continue;
+    }
+    GameObject* g = Instantiate(tile[static_cast<size_t>(e->id)], Vec3{e->position[0], e->position[1], 0}, e->rotation);
+    if (!g) continue;
+    g->transform()->SetLocalScale(Vec3{e->scale[0], e->scale[1], 0});
+    if (testTile) testTile(g, e);
+  }
 }
 
 void GameBegin::BuildFromRow(const ArenaRow& row) {

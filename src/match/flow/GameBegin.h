@@ -27,6 +27,7 @@ class GameManager;
 class zert1;
 struct ArenaRow;
 struct TileData;
+struct SaveData;
 
 struct GameBeginTuning {
   float captionDelay = 0.1f;        // s before the ready caption (and the tower banner) grow
@@ -90,6 +91,10 @@ class GameBegin : public Component {
   Text* t = nullptr;
   /// The arena object built this load (null for survival without a map, or none).
   GameObject* arena = nullptr;
+  /// Whether the edited level asked for (arena 42 and up) was played, and why not.
+  enum class EditedLevel { kNone, kPlayed, kPastTheList, kUnreadable };
+  EditedLevel editedLevel = EditedLevel::kNone;
+  std::string editedLevelMessage;
 
   void Start() override;
   void FixedUpdate() override;
@@ -111,6 +116,8 @@ class GameBegin : public Component {
   /// Switches a placed element of an edited level from editing to play (Tile.Test, the
   /// editor's): set by the editor's own files; unset, elements stay as built.
   static inline void (*testTile)(GameObject* element, const std::shared_ptr<TileData>& data) = nullptr;
+  /// Stops every picture keeper of the scene once the edited level is built: set by theirs.
+  static inline void (*stopSpriteAdapters)(Scene& scene) = nullptr;
 
  private:
   void ListEditedLevels();
@@ -119,6 +126,7 @@ class GameBegin : public Component {
   void ApplyOutlines();
   void BuildArena();
   void BuildFromRow(const ArenaRow& row);
+  void BuildLevel(const std::string& name, const SaveData& level);
   void SetSky(Color start, Color end);
 };
 
