@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessNames.h"
+#include "arenas/football/footballManager.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/DataFolder.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
-    "                            [--mode M] [--seed S] [--max-steps N] [--data-dir DIR]";
+    "                            [--mode M] [--survival-map -1|-2|-3] [--seed S] [--max-steps N]\n"
+    "                            [--data-dir DIR]";
 
 bool ParseInt(const std::string& s, long long& out) {
   if (s.empty()) return false;
@@ -106,6 +108,13 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
         return std::nullopt;
       }
       o.mode = static_cast<int>(n);
+    } else if (a == HeadlessNames::kOptSurvivalMap) {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, n) || n < -3 || n > -1) {
+        error = "--survival-map wants -1, -2 or -3 (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.survivalMap = static_cast<int>(n);
     } else if (a == HeadlessNames::kOptSeed) {
       if (!value(v)) return std::nullopt;
       unsigned long long s = 0;
@@ -138,6 +147,12 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
     error = "--types leaves every place empty";
     return std::nullopt;
   }
+  // Football is played by places 0 and 1: others would stand on the pitch unframed and unreset.
+  if (o.mode && *o.mode == GameMode::kMiniGame && o.types &&
+      ((*o.types)[2] != PlaceType::kEmpty || (*o.types)[3] != PlaceType::kEmpty)) {
+    error = "--mode 7 (football) wants places 2 and 3 empty, such as --types 1,1,-1,-1";
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -165,6 +180,7 @@ HeadlessMatch::HeadlessMatch(const HeadlessOptions& opt) : opt_(opt) {
   if (g->Mode < GameMode::kBattle1) g->Mode = GameMode::kBattle1;
   g->Survival = g->Mode == GameMode::kSurvival;
   if (opt.map) g->map = *opt.map;
+  if (opt.survivalMap) g->mapSurvival = *opt.survivalMap;
   // Health bars on: without them ordinary hits do no damage and a plain arena never ends.
   g->HealthBar = opt.healthBars;
   engine_->LoadScene(kMatchSceneIndex);
@@ -275,6 +291,9 @@ MatchResult HeadlessMatch::Result() const {
     }
     r.places.push_back(pr);
   }
+  if (r.mode == GameMode::kMiniGame)
+    if (footballManager* fm = FindObjectOfType<footballManager>(true))
+      r.footballGoals = std::array<int, 2>{fm->score[1], fm->score[0]};
   return r;
 }
 
@@ -318,6 +337,9 @@ std::string ToJson(const MatchResult& r) {
     q[N::kDeathStep] = p.deathStep ? nlohmann::ordered_json(*p.deathStep) : nlohmann::ordered_json(nullptr);
     j[N::kPlaces].push_back(q);
   }
+  if (r.footballGoals) j[N::kFootball] = {{N::kGoals, {(*r.footballGoals)[0], (*r.footballGoals)[1]}}};
+  if (r.survivalScore)
+    j[N::kSurvival] = {{N::kScore, *r.survivalScore}, {N::kBest, r.survivalBest ? *r.survivalBest : 0.f}};
   return j.dump();
 }
 

@@ -25,6 +25,7 @@ struct HeadlessOptions {
   std::optional<std::array<int, 4>> weapons;  // weapon numbers, 0 random
   std::optional<int> map;                     // arena number (21 random)
   std::optional<int> mode;                    // game mode
+  std::optional<int> survivalMap;             // -1, -2 or -3
   uint64_t seed = 1;
   int maxSteps = 15000;
   std::string dataDir;  // empty: nothing is read from or written to disk
@@ -48,6 +49,11 @@ struct MatchResult {
   uint64_t seed = 0;
   std::vector<PlaceResult> places;  // only the places that play
   bool nonFinite = false;           // a body left the finite numbers
+  /// Football: goals scored by places 0 and 1.
+  std::optional<std::array<int, 2>> footballGoals;
+  /// Survival: the run's score and the best score stored after it.
+  std::optional<int> survivalScore;
+  std::optional<float> survivalBest;
 };
 
 /// Parses the options that follow --headless. Returns none and a message on a bad option.

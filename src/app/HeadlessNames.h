@@ -21,6 +21,11 @@ inline constexpr const char* kDamageDealt = "damage_dealt";
 inline constexpr const char* kDamageTaken = "damage_taken";
 inline constexpr const char* kAbilitiesFired = "abilities_fired";
 inline constexpr const char* kDeathStep = "death_step";
+inline constexpr const char* kFootball = "football";
+inline constexpr const char* kGoals = "goals";
+inline constexpr const char* kSurvival = "survival";
+inline constexpr const char* kScore = "score";
+inline constexpr const char* kBest = "best";
 
 // The command line.
 inline constexpr const char* kOptHeadless = "--headless";
@@ -31,6 +36,7 @@ inline constexpr const char* kOptTeams = "--teams";
 inline constexpr const char* kOptWeapons = "--weapons";
 inline constexpr const char* kOptMap = "--map";
 inline constexpr const char* kOptMode = "--mode";
+inline constexpr const char* kOptSurvivalMap = "--survival-map";
 inline constexpr const char* kOptSeed = "--seed";
 inline constexpr const char* kOptMaxSteps = "--max-steps";
 inline constexpr const char* kOptDataDir = "--data-dir";

@@ -28,6 +28,10 @@ TEST(HeadlessArgs, BadOptionsAreRefusedWithAMessage) {
       {"--max-steps", "0"},
       {"--max-steps"},                  // a value is missing
       {"--frobnicate"},
+      {"--survival-map", "-4"},         // three survival maps
+      {"--survival-map", "0"},
+      {"--mode", "7", "--types", "1,1,1,-1"},  // football is for places 0 and 1
+      {"--types", "0,1,-1,2", "--mode", "7"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -44,6 +48,10 @@ TEST(HeadlessArgs, BadOptionsAreRefusedWithAMessage) {
   EXPECT_EQ(ok->seed, 18446744073709551615ull);
   EXPECT_EQ(ok->maxSteps, 50);
   EXPECT_EQ(HeadlessMain({"--map", "nope"}), 2);
+  EXPECT_EQ(HeadlessMain({"--mode", "7", "--types", "1,1,-1,1"}), 2);
+  auto modes = ParseHeadlessArgs({"--mode", "7", "--types", "1,1,-1,-1", "--survival-map", "-3"}, error);
+  ASSERT_TRUE(modes) << error;
+  EXPECT_EQ(*modes->survivalMap, -3);
 }
 
 TEST(HeadlessMatch, SameSeedSameResultAndTheLineIsWellFormed) {

@@ -48,6 +48,7 @@ inline uint32_t OtherSidesMask() {
 namespace Tags {
 inline constexpr const char* kGround = "Ground";        // solid terrain a foot stands on
 inline constexpr const char* kWall = "Wall";            // the second kind of solid surface
+inline constexpr const char* kThirdSurface = "Goal";    // the third kind: the football goals
 inline constexpr const char* kHead = "Head";            // fighter head (damage factor 0.83)
 inline constexpr const char* kLimb = "Limb";            // torso, arms, legs (0.5)
 inline constexpr const char* kSmallLimb = "SmallLimb";  // hands and feet (0.66)
