@@ -67,6 +67,13 @@ void FighterWorld::SetStick(PlayerDirection* pd, Vec2 joy) {
   if (pd->directionJoy != Vec2{}) pd->dirPower = pd->direction;
 }
 
+void FighterWorld::PushAndRelease(PlayerDirection* pd, Vec2 aim) {
+  SetStick(pd, aim);
+  Step(1);
+  SetStick(pd, {});
+  Step(1);
+}
+
 float FighterWorld::Lean(const Rigidbody2D* rb) { return Mathf::WrapAngle(rb->rotation()); }
 
 float FighterWorld::TorsoLean(const PlayerDirection* pd) {

@@ -43,6 +43,8 @@ class FighterWorld {
   void Step(int n = 1);
   /// Writes the stick as a bot does: `joy` of length 0..1 (zero releases it).
   static void SetStick(game::PlayerDirection* pd, eng::Vec2 joy);
+  /// The stick out along `aim` for one step, then released for one: a ready weapon fires.
+  void PushAndRelease(game::PlayerDirection* pd, eng::Vec2 aim);
   /// Lean of a body from upright, degrees in (-180, 180].
   static float Lean(const eng::Rigidbody2D* rb);
   /// Worst lean of the fighter's two torso parts, degrees (absolute).
