@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/CollisionWeapon.h"
@@ -58,6 +59,25 @@ CollisionWeapon* AddHitDetector(GameObject* go, Rigidbody2D* member, const HitDe
   hit->AttackOnlyEnnemy = def.attackOnlyEnemy;
   hit->Arme_Data = def.sounds;
   return hit;
+}
+
+ShotParts MakeShot(Scene& s, const ShotDef& def) {
+  ShotParts p;
+  p.go = s.CreateGameObject(def.name);
+  p.go->tag = Tags::kWeapon;
+  p.go->SetLayer(def.layer);
+  p.rb = p.go->AddComponent<Rigidbody2D>();
+  p.rb->SetMass(def.mass);
+  p.rb->SetGravityScale(def.gravityScale);
+  p.rb->SetBullet(true);
+  p.collider = p.go->AddComponent<CircleCollider2D>();
+  p.collider->SetRadius(def.radius);
+  p.hit = AddHitDetector(p.go, p.rb,
+                         {.damage = def.damage, .chocWeapon = def.choc, .chocHead = def.choc, .chocLimb = def.choc,
+                          .chocSmallLimb = def.choc, .attackOnlyEnemy = true, .sounds = BladeSounds()});
+  // Written for team 0: every side but its own.
+  p.hit->RedContact = p.hit->GreenContact = p.hit->PurpleContact = true;
+  return p;
 }
 
 std::shared_ptr<const ArmeObject> BladeSounds() {

@@ -9,6 +9,7 @@
 #include "match/common/GameCommon.h"
 
 namespace eng {
+class CircleCollider2D;
 class HingeJoint2D;
 class Rigidbody2D;
 }  // namespace eng
@@ -56,6 +57,25 @@ struct HitDetectorDef {
   std::shared_ptr<const ArmeObject> sounds;
 };
 
+/// A round projectile of a shooting weapon's pool.
+struct ShotDef {
+  const char* name = "Shot";
+  float mass = 0.05f;    // kg
+  float radius = 0.07f;  // units
+  float gravityScale = 0.f;
+  float damage = 0.f;  // health per hit before the part factor
+  float choc = 0.f;    // knock-back power on every kind of part
+  int layer = Layers::kWeapon[0];
+};
+
+/// What `MakeShot` built.
+struct ShotParts {
+  GameObject* go = nullptr;
+  Rigidbody2D* rb = nullptr;
+  CircleCollider2D* collider = nullptr;
+  CollisionWeapon* hit = nullptr;
+};
+
 namespace WeaponKit {
 
 /// The root object: weapon tag and team-0 weapon layer, with a dynamic body.
@@ -68,6 +88,9 @@ SpriteRenderer* AddSprite(Scene& s, Transform* parent, const char* name, Sprite 
                           Vec2 pos = {}, float eulerZ = 0.f);
 /// A hit detector on `go` striking with body `member`.
 CollisionWeapon* AddHitDetector(GameObject* go, Rigidbody2D* member, const HitDetectorDef& def);
+/// A projectile template written for team 0: weapon tag, a fast (continuously checked) body, a
+/// circle collider and a hit detector that strikes every other side's bodies only.
+ShotParts MakeShot(Scene& s, const ShotDef& def);
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
 

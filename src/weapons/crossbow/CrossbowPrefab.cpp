@@ -158,20 +158,14 @@ GameObject* BuildCrossbow(Scene& s) {
 // of its life, and goes on the ability layer when bullets are set to meet walls.
 GameObject* BuildBolt(Scene& s) {
   const auto& k = kCrossbow;
-  GameObject* go = s.CreateGameObject(kBoltPrefab);
-  go->tag = Tags::kWeapon;
-  go->SetLayer(Layers::kWeapon[0]);
-  auto* rb = go->AddComponent<Rigidbody2D>();
-  rb->SetMass(k.boltMass);
-  rb->SetGravityScale(k.boltGravity);
-  rb->SetBullet(true);
-  go->AddComponent<CircleCollider2D>()->SetRadius(k.boltRadius);
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      go, rb,
-      {.damage = k.boltDamage, .chocWeapon = k.boltChoc, .chocHead = k.boltChoc, .chocLimb = k.boltChoc,
-       .chocSmallLimb = k.boltChoc, .attackOnlyEnemy = true, .sounds = WeaponKit::BladeSounds()});
-  // Written for team 0: every side but its own.
-  hit->RedContact = hit->GreenContact = hit->PurpleContact = true;
+  const ShotParts shot = WeaponKit::MakeShot(s, {.name = kBoltPrefab,
+                                                 .mass = k.boltMass,
+                                                 .radius = k.boltRadius,
+                                                 .gravityScale = k.boltGravity,
+                                                 .damage = k.boltDamage,
+                                                 .choc = k.boltChoc});
+  GameObject* go = shot.go;
+  CollisionWeapon* hit = shot.hit;
   go->AddComponent<DestroyInTime>()->timeToDesactive = k.boltLife;
   go->AddComponent<DestroyOnHit>()->TimeDestroy = k.boltVanishDelay;
   go->AddComponent<AdaptCollision>();

@@ -164,20 +164,13 @@ GameObject* BuildGun(Scene& s) {
 // end of its life, and goes on the ability layer when bullets are set to meet walls.
 GameObject* BuildGunBullet(Scene& s) {
   const auto& k = kGun;
-  GameObject* go = s.CreateGameObject(kBulletPrefab);
-  go->tag = Tags::kWeapon;
-  go->SetLayer(Layers::kWeapon[0]);
-  auto* rb = go->AddComponent<Rigidbody2D>();
-  rb->SetMass(k.bulletMass);
-  rb->SetGravityScale(0);
-  rb->SetBullet(true);
-  go->AddComponent<CircleCollider2D>()->SetRadius(k.bulletRadius);
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      go, rb,
-      {.damage = k.bulletDamage, .chocWeapon = k.bulletChoc, .chocHead = k.bulletChoc, .chocLimb = k.bulletChoc,
-       .chocSmallLimb = k.bulletChoc, .attackOnlyEnemy = true, .sounds = WeaponKit::BladeSounds()});
-  // Written for team 0: every side but its own.
-  hit->RedContact = hit->GreenContact = hit->PurpleContact = true;
+  const ShotParts shot = WeaponKit::MakeShot(s, {.name = kBulletPrefab,
+                                                 .mass = k.bulletMass,
+                                                 .radius = k.bulletRadius,
+                                                 .damage = k.bulletDamage,
+                                                 .choc = k.bulletChoc});
+  GameObject* go = shot.go;
+  CollisionWeapon* hit = shot.hit;
   go->AddComponent<DestroyInTime>()->timeToDesactive = k.bulletLife;
   go->AddComponent<DestroyOnHit>()->TimeDestroy = k.bulletVanishDelay;
   go->AddComponent<AdaptCollision>();
