@@ -120,7 +120,8 @@ GameObject* BuildCard(Scene& s) {
   auto* bx = go->AddComponent<BoxCollider2D>();
   bx->SetSize({k.cardWidth, k.cardHeight});
   AddShapeSprite(go, Sprite::Box(k.cardWidth, k.cardHeight), k.back, k.order + 2);
-  SpriteRenderer* face = WeaponKit::AddSprite(s, go->transform(), "Face", Sprite::Box(k.cardWidth * 0.7f, k.cardHeight * 0.75f),
+  SpriteRenderer* face = WeaponKit::AddSprite(s, go->transform(), "Face",
+                                              Sprite::Box(k.cardWidth * 0.7f, k.cardHeight * 0.75f),
                                               kCard.explosive, k.order + 3);
 
   GameObject* trace = s.CreateGameObject("Trace", go->transform());

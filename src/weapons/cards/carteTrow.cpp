@@ -105,7 +105,8 @@ void carteTrow::Stop() {
 
 void carteTrow::FixedUpdate() {
   perso_1 = eff && eff->rbLink ? eff->rbLink->gameObject() : nullptr;
-  if (GameObject* p1 = perso_1.get(); p1 && (Flat(transform()) - Flat(p1->transform())).sqrMagnitude() > kCard.maxSqrRange) {
+  GameObject* p1 = perso_1.get();
+  if (p1 && (Flat(transform()) - Flat(p1->transform())).sqrMagnitude() > kCard.maxSqrRange) {
     gameObject()->SetActive(false);
     return;
   }

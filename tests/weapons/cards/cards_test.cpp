@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "match/effects/ColisionAera.h"
 #include "match/fighter/PlayerDirection.h"
+#include "match/common/RefereeLink.h"
+#include "match/flow/StickmanManag.h"
 #include "match/health/CharHP.h"
 #include "support/WeaponDuel.h"
 #include "weapons/cards/CardAbility.h"
@@ -54,6 +56,19 @@ struct CardDuel : testsupport::WeaponDuel {
 };
 
 Vec2 Pos(const Rigidbody2D* b) { return b->position(); }
+
+// Who the match credits with each hit, while alive.
+struct CreditListener {
+  static inline const PlayerDirection* striker = nullptr;
+  CreditListener() {
+    striker = nullptr;
+    RefereeLink::countDamage = +[](const PlayerDirection* s, const CharHP* v, float dmg) {
+      striker = s;
+      StickmanManag::CountDamage(s, v, dmg);
+    };
+  }
+  ~CreditListener() { RefereeLink::countDamage = &StickmanManag::CountDamage; }
+};
 
 }  // namespace
 
@@ -167,8 +182,10 @@ TEST(CardsExplosive, BurstOnAFighterHurtsItAndCreditsTheThrower) {
   CardDuel::Park(card, Pos(chest));
   CardDuel::Touch(card, chest);
   const float before = d.hp[1]->Hp;
+  CreditListener credit;
   d.Step(3);
   EXPECT_LT(d.hp[1]->Hp, before);
+  EXPECT_EQ(CreditListener::striker, d.pd(0));
   // The thrower's own side is never hurt by its burst.
   EXPECT_EQ(d.hp[0]->Hp, 1.f);
 }
