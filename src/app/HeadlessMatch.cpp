@@ -351,7 +351,9 @@ int HeadlessMain(const std::vector<std::string>& args) {
     return 2;
   }
   HeadlessMatch m(*opt);
-  // An edited level that is not there, or does not read, is no match to report.
+  // An edited level that is not there, or does not read, is no match to report. The set-up
+  // builds the arena when the scene starts, at the first step.
+  m.Step();
   if (int status = m.SetupFailure(error); status != 0) {
     std::fprintf(stderr, "stickduel: %s\n", error.c_str());
     return status;

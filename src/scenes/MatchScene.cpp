@@ -19,6 +19,8 @@
 #include "match/health/CharHP.h"
 #include "match/combat/CollisionWeapon.h"
 #include "match/flow/GameBegin.h"
+#include "match/flow/ArenaTable.h"
+#include "editor/tiles/TileTemplates.h"
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/flow/StickmanManag.h"
@@ -204,6 +206,8 @@ void BuildWorld(Scene& s, SceneParts& p) {
   p.begin->BarreGauche = barL;
   p.begin->BarreDroite = barR;
   p.begin->cam = p.cam;
+  p.begin->mapEdit = kArenaEditedFrame;
+  p.begin->tile = TileTemplateNames();
   p.refs->begin = p.begin;
 }
 

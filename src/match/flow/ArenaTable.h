@@ -34,6 +34,8 @@ std::string ArenaPrefabFor(const ArenaRow& row);
 inline constexpr const char* kArenaPlain = "ArenaPlain";
 inline constexpr const char* kArenaPlatforms = "ArenaPlatforms";
 inline constexpr const char* kArenaLava = "ArenaLava";
+/// The frame an edited level is built in (its deadly zone below the level).
+inline constexpr const char* kArenaEditedFrame = "ArenaEditedFrame";
 /// Football and survival maps until their own exist.
 inline constexpr const char* kFootballStandIn = kArenaPlain;
 

@@ -207,8 +207,10 @@ void GameBegin::BuildArena() {
     LevelLoad level;
     if (name.empty()) {
       editedLevel = EditedLevel::kPastTheList;
+      const int stored = static_cast<int>(saveMaps.size());
       editedLevelMessage = "arena " + std::to_string(RandomMap) + " is no edited level: " +
-                           std::to_string(saveMaps.size()) + " are stored";
+                           (stored == 0 ? std::string("no level is stored")
+                                        : "the stored levels are arenas 42 to " + std::to_string(kFirstEdited + stored - 1));
       Log::Error("GameBegin: ", editedLevelMessage);
     } else {
       level = SaveSystem::LoadTile(name);
@@ -224,7 +226,8 @@ void GameBegin::BuildArena() {
       }
       // A level that cannot be read: a plain floor, so the match still plays, with the
       // boundaries a numbered arena has (without them a fighter thrown over a wall falls for good).
-      Log::Warn("GameBegin: edited level '", name, "' cannot be read; playing on a plain arena");
+      Log::Warn("GameBegin: ", name.empty() ? std::string("no edited level") : "edited level '" + name + "' cannot be read",
+                "; playing on a plain arena");
       if (!arena) arena = Instantiate(kArenaPlain, Vec3{}, 0);
       for (GameObject* b : LimiteDeLaMap) Show(b, true);
     }

@@ -1,0 +1,212 @@
+// Edited levels in use: the editor's save and load of the scene's elements, and a stored level
+// played as an arena by the headless runner.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LevelFixtures.h"
+#include "app/HeadlessMatch.h"
+#include "editor/levelfile/LevelCodec.h"
+#include "editor/levelfile/SaveSystem.h"
+#include "editor/tiles/LevelInputTest.h"
+#include "editor/tiles/Tile.h"
+#include "editor/tiles/TileTemplates.h"
+#include "editor/tiles/adaptSprite.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/ui/Graphic.h"
+#include "match/effects/endgame.h"
+#include "match/flow/GameBegin.h"
+#include "scenes/MatchScene.h"
+
+using namespace game;
+using namespace leveltest;
+namespace fs = std::filesystem;
+
+namespace {
+class EditedLevel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/stickduel-edited-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    eng::DataFolder::SetOverride(dir);
+    SaveData::SetCurrent(SaveData{});
+    oldSink = eng::Log::SetSink([this](eng::LogLevel l, const std::string& m) {
+      if (l >= eng::LogLevel::Warning) log.push_back(m);
+    });
+  }
+  void TearDown() override {
+    eng::Log::SetSink(oldSink);
+    eng::DataFolder::SetMemoryOnly();
+    SaveData::SetCurrent(SaveData{});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void Store(const std::string& name, const std::vector<TileData>& rows) {
+    fs::create_directories(dir / "levels");
+    std::ofstream(dir / "levels" / (name + ".lvl"), std::ios::binary) << EncodeLevel(rows);
+  }
+  std::vector<TileData> Stored(const std::string& name) {
+    std::vector<TileData> rows;
+    LevelReadError e;
+    EXPECT_TRUE(DecodeLevel(ReadFile(dir / "levels" / (name + ".lvl")), rows, e)) << e.ToString();
+    return rows;
+  }
+  int Logged(const std::string& s) const {
+    int n = 0;
+    for (const auto& l : log) n += l.find(s) != std::string::npos;
+    return n;
+  }
+  HeadlessOptions Match(uint64_t seed = 1) const {
+    HeadlessOptions o;
+    o.types = std::array<int, 4>{2, 2, -1, -1};
+    o.map = 42;
+    o.seed = seed;
+    o.dataDir = dir.string();
+    return o;
+  }
+
+  fs::path dir;
+  std::vector<std::string> log;
+  eng::Log::Sink oldSink;
+};
+
+// Floor, two loose blocks, a swing, a surface and a fixed ledge; then a row of an unknown kind.
+const std::vector<TileData> kFixture{
+    {0, {40, 2}, {0, -5}, 0},  {1, {1.5f, 1.5f}, {-3, 3}, 0}, {1, {1.5f, 1.5f}, {3, 3}, 0},
+    {10, {0.5f, 4}, {0, 10}, 30}, {2, {6, 1}, {-12, 0}, 0},   {14, {6, 1}, {12, 0}, 0},
+};
+}  // namespace
+
+TEST_F(EditedLevel, TheEditorSavesAndLoadsTheScenesElements) {
+  eng::Engine engine;
+  auto* io = engine.scene().CreateGameObject("Methods")->AddComponent<LevelInputTest>();
+  io->tiles = TileTemplateNames();
+  for (const TileData& r : ThreeRows()) {
+    GameObject* g = Instantiate(TileTemplateName(r.id), Vec3{r.position[0], r.position[1], 0}, r.rotation - 360);
+    g->transform()->SetLocalScale(Vec3{r.scale[0], r.scale[1], 0});
+  }
+  ASSERT_TRUE(io->Save("mine"));
+  EXPECT_TRUE(SameRows(Stored("mine"), ThreeRows()));  // -30 degrees stored as 330
+  // A load replaces the elements by the stored ones, in order, each at a depth in -1 .. 1.
+  Store("other", {{1, {2, 2}, {5, 5}, 0}, {13, {1, 1}, {-5, 5}, 0}});
+  ASSERT_TRUE(io->Load("other"));
+  engine.StepOnce();
+  std::vector<Tile*> now = FindObjectsOfType<Tile>();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0]->kind(), 1);
+  EXPECT_EQ(now[1]->kind(), 13);
+  for (Tile* t : now) {
+    EXPECT_GE(t->transform()->position().z, -1);
+    EXPECT_LE(t->transform()->position().z, 1);
+  }
+  ASSERT_EQ(SaveData::current().tiles.size(), 2u);
+  EXPECT_EQ(SaveData::current().tiles[0], now[0]->tileData);
+  // A level that does not load leaves the scene as it is.
+  EXPECT_FALSE(io->Load("missing"));
+  engine.StepOnce();
+  EXPECT_EQ(FindObjectsOfType<Tile>().size(), 2u);
+  // An empty scene saves a valid empty level; loading it removes every element.
+  io->DestroyExistingTiles();
+  engine.StepOnce();
+  ASSERT_TRUE(io->Save("empty"));
+  EXPECT_TRUE(Stored("empty").empty());
+  ASSERT_TRUE(io->Load("other"));
+  ASSERT_TRUE(io->Load("empty"));
+  engine.StepOnce();
+  EXPECT_TRUE(FindObjectsOfType<Tile>().empty());
+}
+
+TEST_F(EditedLevel, RowsThatCannotBeBuiltAreSkippedAndSavedBackUnchanged) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<TileData> rows{
+      {0, {4, 1}, {0, 0}, 0}, {99, {1, 1}, {1, 1}, 0},    {-1, {1, 1}, {2, 2}, 0},
+      {1, {nan, 1}, {3, 3}, 0}, {1, {0, 1}, {4, 4}, 0}, {26, {0, 1}, {0.5f, 0.2f}, 0},  // a sky colour with no blue
+  };
+  Store("odd", rows);
+  eng::Engine engine;
+  auto* io = engine.scene().CreateGameObject("Methods")->AddComponent<LevelInputTest>();
+  io->tiles = TileTemplateNames();
+  ASSERT_TRUE(io->Load("odd"));
+  engine.StepOnce();
+  EXPECT_EQ(FindObjectsOfType<Tile>().size(), 2u);  // the plain element and the marker
+  EXPECT_EQ(io->unbuilt().size(), 4u);
+  for (const char* why : {"row 1 not built (unknown kind 99", "row 2 not built (unknown kind -1", "row 3 not built (a number",
+                          "row 4 not built (a zero scale"})
+    EXPECT_EQ(Logged(why), 1) << why;
+  ASSERT_TRUE(io->Save("odd"));
+  std::vector<TileData> back = Stored("odd");
+  ASSERT_EQ(back.size(), rows.size());
+  std::vector<TileData> want{rows[0], rows[5], rows[1], rows[2], rows[3], rows[4]};
+  EXPECT_TRUE(SameRows(back, want));
+}
+
+TEST_F(EditedLevel, AStoredLevelIsPlayedAsArena42) {
+  std::vector<TileData> rows = kFixture;
+  rows.push_back({40, {1, 1}, {0, 0}, 0});
+  Store("fixture", rows);
+  HeadlessMatch m(Match());
+  m.Step();
+  GameBegin* begin = MatchSceneRefs::Find()->begin;
+  ASSERT_NE(begin, nullptr);
+  EXPECT_EQ(begin->editedLevel, GameBegin::EditedLevel::kPlayed);
+  EXPECT_EQ(begin->ManpNum->text, "fixture");
+  EXPECT_EQ(Logged("row 6 skipped: unknown kind 40"), 1);
+  // Every buildable row is an element in play, on the current record's very rows.
+  std::vector<Tile*> tiles = FindObjectsOfType<Tile>();
+  ASSERT_EQ(tiles.size(), kFixture.size());
+  for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->tileData, SaveData::current().tiles[i]);
+  EXPECT_EQ(tiles[1]->rb->bodyType(), BodyType::Dynamic);
+  EXPECT_EQ(tiles[3]->rb->bodyType(), BodyType::Dynamic);
+  EXPECT_EQ(tiles[0]->transform()->localScale(), (Vec3{40, 2, 0}));
+  // The frame's deadly zone belongs to an edited level; no boundary is shown.
+  ASSERT_NE(begin->arena, nullptr);
+  auto zones = begin->arena->GetComponentsInChildren<endgame>(true);
+  ASSERT_EQ(zones.size(), 1u);
+  EXPECT_TRUE(zones[0]->MapEditor);
+  for (GameObject* b : begin->LimiteDeLaMap) EXPECT_FALSE(b->activeSelf());
+  // The pictures keep their proportions until 0.5 s after the build.
+  auto keepers = FindObjectsOfType<adaptSprite>(true);
+  ASSERT_FALSE(keepers.empty());
+  for (int i = 0; i < 20; ++i) m.Step();
+  EXPECT_TRUE(keepers[0]->enabled());
+  for (int i = 0; i < 10; ++i) m.Step();
+  for (adaptSprite* a : keepers) EXPECT_FALSE(a->enabled());
+  // The loose blocks fell onto the floor.
+  EXPECT_LT(tiles[1]->transform()->position().y, 3);
+  EXPECT_GT(tiles[1]->transform()->position().y, -4);
+}
+
+TEST_F(EditedLevel, AMatchOnTheFixtureLevelIsDecided) {
+  Store("fixture", kFixture);
+  for (uint64_t seed : {1, 2, 3}) {
+    HeadlessOptions o = Match(seed);
+    o.maxSteps = 12000;
+    MatchResult r = RunHeadlessMatch(o);
+    EXPECT_TRUE(r.winnerTeam) << ToJson(r);
+    EXPECT_EQ(r.map, 42);
+    EXPECT_FALSE(r.nonFinite);
+  }
+}
+
+TEST_F(EditedLevel, TheRunnerRefusesALevelThatIsNotThere) {
+  Store("fixture", kFixture);
+  const std::string d = dir.string();
+  // Past the stored levels: exit 2, as for any bad option.
+  EXPECT_EQ(HeadlessMain({"--map", "43", "--types", "2,2,-1,-1", "--data-dir", d}), 2);
+  EXPECT_GE(Logged("arena 43 is no edited level: the stored levels are arenas 42 to 42"), 1);
+  // Unreadable: exit 4, naming the level; the file stays as it was.
+  std::string half = EncodeLevel(kFixture);
+  half.resize(half.size() / 2);
+  {
+    std::ofstream(dir / "levels" / "a-bad.lvl", std::ios::binary) << half;
+  }
+  EXPECT_EQ(HeadlessMain({"--map", "42", "--types", "2,2,-1,-1", "--data-dir", d}), 4);
+  EXPECT_GE(Logged("a-bad.lvl is not a level"), 1);
+  EXPECT_EQ(ReadFile(dir / "levels" / "a-bad.lvl"), half);
+}
