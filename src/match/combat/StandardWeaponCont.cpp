@@ -57,7 +57,7 @@ void StandardWeaponCont::Start() {
 }
 
 void StandardWeaponCont::OnSceneStart() {
-  if (sp) sp->color = ReadyColor();
+  if (SpriteRenderer* i = Indicator()) i->color = ReadyColor();
 }
 
 Color StandardWeaponCont::ReadyColor() const {
@@ -80,7 +80,7 @@ ABILITY_CLASS* StandardWeaponCont::AbilityFor(int n) const {
 void StandardWeaponCont::OnCooldownStep() {
   if (TimeAbilityActive != 0) return;
   if (powerCount > 1) AbilityActive = DrawPower();
-  if (sp) sp->color = ReadyColor();
+  if (SpriteRenderer* i = Indicator()) i->color = ReadyColor();
 }
 
 void StandardWeaponCont::StickPush() {
@@ -109,7 +109,7 @@ void StandardWeaponCont::activePower(int numAbility, int /*NumTeam*/) {
   AbilityActive = numAbility;
   int d = DataIndexFor(numAbility);
   TimeAbilityActive = TimeAbilityActiveMax = weapData ? weapData->CooldownAt(d) : 0;
-  if (sp) sp->color = cooldownColor;
+  if (SpriteRenderer* i = Indicator()) i->color = cooldownColor;
   if (ABILITY_CLASS* ab = AbilityFor(numAbility))
     ab->activated(weapData ? weapData->ActiveDurationAt(d) : 0, playDir, TypeWeapon, numTeam);
   else

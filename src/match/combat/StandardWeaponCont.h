@@ -85,6 +85,8 @@ class StandardWeaponCont : public WEAPON_CLASS {
   /// The power a release fires.
   virtual int ReleasePower() const { return AbilityActive; }
 
+  /// The sprite that shows ready and cooling colours: `sp`, unless the weapon keeps a separate one.
+  virtual SpriteRenderer* Indicator() const { return sp; }
   /// Pushes `Rb` along the stick (cycle step 4).
   virtual void StickPush();
   /// Every hit detector of the weapon, readied for the holder's team.

@@ -1,11 +1,15 @@
 #include "match/combat/WeaponKit.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/InstanteProjectil.h"
 #include "match/combat/WEAPON_CLASS.h"
 #include "match/fighter/PlayerDirection.h"
 
@@ -78,6 +82,45 @@ ShotParts MakeShot(Scene& s, const ShotDef& def) {
   // Written for team 0: every side but its own.
   p.hit->RedContact = p.hit->GreenContact = p.hit->PurpleContact = true;
   return p;
+}
+
+InstanteProjectil* AddPooledShot(GameObject* root, Rigidbody2D* body, Transform* muzzle, const PooledShotDef& def) {
+  auto* shot = root->AddComponent<InstanteProjectil>();
+  shot->arme = root;
+  shot->rb = body;
+  shot->SpawnPoint = muzzle;
+  shot->ListPrefabEffect = def.shots;
+  shot->bullets.assign(static_cast<size_t>(std::max(def.pool, 0)), {});
+  shot->SpeedBullet = def.speed;
+  shot->Recoil = def.recoil != 0;
+  shot->recoilForce = def.recoil;
+  shot->shot = def.clip ? ClipLibrary::Get(def.clip) : nullptr;
+  shot->volume = def.volume;
+  shot->SetEnabled(false);
+  assert(shot->PoolTemplateReady(0));
+  return shot;
+}
+
+bool MirrorToStick(float x, HingeJoint2D* hj, float hingeX, std::initializer_list<MirroredPart> parts) {
+  if (x == 0) return false;
+  const float s = x > 0 ? 1.f : -1.f;
+  if (hj) {
+    const Vec2 a = hj->anchor();
+    if (a.x != s * hingeX) hj->SetAnchor({s * hingeX, a.y});  // moving an anchor rebuilds the joint
+  }
+  for (const MirroredPart& p : parts) {
+    if (!p.t) continue;
+    const Vec3 l = p.t->localPosition();
+    if (l.x != s * p.restX) p.t->SetLocalPosition(Vec3{s * p.restX, l.y, l.z});
+  }
+  return true;
+}
+
+void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbody2D* limb) {
+  if (!weapon || !hj || !limb) return;
+  const Vec3 at = limb->transform()->position();
+  const Vec2 off = Vec2::Rotate(hj->anchor(), weapon->eulerZ());
+  weapon->SetPosition(Vec2{at.x - off.x, at.y - off.y});
 }
 
 std::shared_ptr<const ArmeObject> BladeSounds() {

@@ -1,11 +1,13 @@
 #pragma once
 // What every weapon's prefab and set-up are made of: the weapon root and its hinge to the limb,
 // shape sprites, hit detectors from one definition, and one call that hands a weapon to a fighter.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "match/combat/WeaponData.h"
 #include "match/common/GameCommon.h"
 
 namespace eng {
@@ -17,6 +19,7 @@ class Rigidbody2D;
 namespace game {
 
 class CollisionWeapon;
+class InstanteProjectil;
 class PlayerDirection;
 class WEAPON_CLASS;
 struct ArmeObject;
@@ -76,6 +79,22 @@ struct ShotParts {
   CollisionWeapon* hit = nullptr;
 };
 
+/// A plain pooled shot (an automatic fire): its projectiles, pool length, push and recoil.
+struct PooledShotDef {
+  ParticleConteneurRef shots;  // entry 0 the projectile
+  int pool = 0;
+  float speed = 0;   // impulse of a shot
+  float recoil = 0;  // units/s of the recoil move on the weapon body; 0 for none
+  const char* clip = "shot";
+  float volume = 1.f;
+};
+
+/// A part of a weapon drawn for a stick pointing right, and its local x there.
+struct MirroredPart {
+  Transform* t = nullptr;
+  float restX = 0;
+};
+
 namespace WeaponKit {
 
 /// The root object: weapon tag and team-0 weapon layer, with a dynamic body.
@@ -91,6 +110,15 @@ CollisionWeapon* AddHitDetector(GameObject* go, Rigidbody2D* member, const HitDe
 /// A projectile template written for team 0: weapon tag, a fast (continuously checked) body, a
 /// circle collider and a hit detector that strikes every other side's bodies only.
 ShotParts MakeShot(Scene& s, const ShotDef& def);
+/// An `InstanteProjectil` on `root` firing from `muzzle` and recoiling `body`, switched off
+/// until it fires; the template's pool is checked.
+InstanteProjectil* AddPooledShot(GameObject* root, Rigidbody2D* body, Transform* muzzle, const PooledShotDef& def);
+/// Turns a weapon drawn for a stick pointing right to the side of stick x `x`: the hinge's
+/// anchor x (`hingeX` at rest) and each part's local x take the sign of `x`. At exactly 0
+/// nothing changes and it returns false.
+bool MirrorToStick(float x, HingeJoint2D* hj, float hingeX, std::initializer_list<MirroredPart> parts);
+/// Moves `weapon` so that its hinge's anchor, rather than its centre, sits on the limb.
+void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbody2D* limb);
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
 

@@ -113,19 +113,9 @@ GameObject* BuildGun(Scene& s) {
       {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
        .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
 
-  auto* autoShot = root->AddComponent<InstanteProjectil>();
-  autoShot->arme = root;
-  autoShot->rb = rb;
-  autoShot->SpawnPoint = barrel->transform();
-  autoShot->ListPrefabEffect = kGunShots;
-  autoShot->bullets.assign(static_cast<size_t>(k.autoPool), {});
-  autoShot->SpeedBullet = k.autoSpeed;
-  autoShot->Recoil = true;
-  autoShot->recoilForce = k.autoRecoil;
-  autoShot->shot = ClipLibrary::Get("shot");
-  autoShot->volume = 0.5f;
-  autoShot->SetEnabled(false);
-  assert(autoShot->PoolTemplateReady(0));
+  InstanteProjectil* autoShot = WeaponKit::AddPooledShot(
+      root, rb, barrel->transform(),
+      {.shots = kGunShots, .pool = k.autoPool, .speed = k.autoSpeed, .recoil = k.autoRecoil, .volume = 0.5f});
 
   auto* fan = root->AddComponent<gunTrileShot>();
   fan->rb = rb;

@@ -5,29 +5,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "match/combat/ABILITY_CLASS.h"
 #include "match/combat/Effect.h"
+#include "match/combat/WeaponKit.h"
 #include "match/common/RefereeLink.h"
 #include "match/fighter/PlayerDirection.h"
 
 namespace game {
 
 namespace {
-void SetLocalX(SpriteRenderer* s, float x) {
-  if (!s) return;
-  Vec3 p = s->transform()->localPosition();
-  if (p.x != x) s->transform()->SetLocalPosition(Vec3{x, p.y, p.z});
-}
+Transform* Of(SpriteRenderer* s) { return s ? s->transform() : nullptr; }
 }  // namespace
 
 void gunCont::OnInitWeapon() {
-  if (hj) {
-    posXHj = hj->anchor().x;
-    // Held by the front of the body: the anchor, not the centre, starts on the hand.
-    if (rbAttached) {
-      const Vec3 hand = rbAttached->transform()->position();
-      const Vec2 off = Vec2::Rotate(hj->anchor(), transform()->eulerZ());
-      transform()->SetPosition(Vec2{hand.x - off.x, hand.y - off.y});
-    }
-  }
+  if (hj) posXHj = hj->anchor().x;
+  // Held by the front of the body: the anchor, not the centre, starts on the hand.
+  WeaponKit::PlaceAnchorOnLimb(transform(), hj, rbAttached);
   if (sp) posSp = sp->transform()->localPosition().x;
   if (sp2) posSp2 = sp2->transform()->localPosition().x;
   if (spIndic) posspIndic = spIndic->transform()->localPosition().x;
@@ -41,15 +32,8 @@ void gunCont::OnCooldownStep() {
 }
 
 void gunCont::Mirror(float x) {
-  if (x == 0) return;
-  const float s = x > 0 ? 1.f : -1.f;
-  if (hj) {
-    Vec2 a = hj->anchor();
-    if (a.x != s * posXHj) hj->SetAnchor({s * posXHj, a.y});  // moving an anchor rebuilds the joint
-  }
-  SetLocalX(sp, s * posSp);
-  SetLocalX(sp2, s * posSp2);
-  SetLocalX(spIndic, s * posspIndic);
+  if (!WeaponKit::MirrorToStick(x, hj, posXHj, {{Of(sp), posSp}, {Of(sp2), posSp2}, {Of(spIndic), posspIndic}}))
+    return;
   if (sp) sp->flipY = x < 0;
   if (sp2) sp2->flipY = x < 0;
   if (spIndic) spIndic->flipX = x < 0;
