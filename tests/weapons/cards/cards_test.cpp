@@ -232,6 +232,39 @@ TEST(CardsLink, PullsTheLinkedBodyAndLetsGoWhenItGoesOff) {
   EXPECT_FALSE(card->gameObject()->activeSelf());
 }
 
+TEST(CardsLink, PullIsTheOffsetTimesTheCappedSquaredDistanceForTwoSeconds) {
+  CardDuel d;
+  d.Step(1);
+  // A loose weapon part floating free, linked from `offset` away: one step of the pull.
+  struct Case { Vec2 offset; float sqrCap; };
+  for (Case c : {Case{{3, 0}, 9}, Case{{0, -5}, 25}, Case{{8, 6}, 50}}) {
+    SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+    carteTrow* card = d.Throw(CardType::Link, {0, 1});
+    ASSERT_NE(card, nullptr);
+    GameObject* loose = d.world.engine().scene().CreateGameObject("Loose");
+    loose->tag = Tags::kWeapon;
+    auto* body = loose->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetMass(2);
+    loose->AddComponent<BoxCollider2D>()->SetTrigger(true);
+    const Vec2 at{40, 30};
+    body->SetPosition(at - c.offset);
+    CardDuel::Park(card, at);
+    CardDuel::Touch(card, body);
+    ASSERT_TRUE(card->Lien);
+    d.Step(1);
+    const Vec2 expect = c.offset * (c.sqrCap / body->mass() * 0.02f);
+    EXPECT_NEAR(body->velocity().x, expect.x, 1e-3f + std::fabs(expect.x) * 0.01f);
+    EXPECT_NEAR(body->velocity().y, expect.y, 1e-3f + std::fabs(expect.y) * 0.01f);
+    // Held two seconds (100 steps) from the link, then hidden.
+    d.Step(98);
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    d.Step(2);
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    Destroy(loose);
+  }
+}
+
 TEST(CardsSwap, ThreeStepSwapFreezesOnlyWhatItFroze) {
   CardDuel d;
   d.Step(30);
