@@ -123,6 +123,15 @@ int FirstPower(const PowerRollRow& row, Random& rng);
 /// The power drawn at a cooldown end while `current` is the power last drawn or fired.
 int NextPower(const PowerRollRow& row, int current, Random& rng);
 
+/// Which side a weapon's part faces for the stick's x: right above `right`, left below `left`,
+/// unchanged in between (with equal bounds, only exactly that x keeps the last side).
+enum class Facing { Keep, Right, Left };
+constexpr Facing FacingFor(float x, float right, float left) {
+  if (x > right) return Facing::Right;
+  if (x < left) return Facing::Left;
+  return Facing::Keep;
+}
+
 /// A weapon controller that runs a power roll over the standard cycle. Weapons derive from it
 /// with their row; an override of `OnInitWeapon`, `OnSceneStart` or `OnCooldownStep` calls this
 /// class's version to keep the roll.

@@ -7,8 +7,8 @@ namespace game {
 void GauntletCont::FixedUpdate() {
   PowerRollCont::FixedUpdate();
   if (!playDir || !spSkin) return;
-  if (direction.x > kGauntletCont.faceDeadZone) spSkin->flipX = false;
-  else if (direction.x < -kGauntletCont.faceDeadZone) spSkin->flipX = true;
+  const Facing f = FacingFor(direction.x, kGauntletCont.faceDeadZone, -kGauntletCont.faceDeadZone);
+  if (f != Facing::Keep) spSkin->flipX = f == Facing::Left;
 }
 
 }  // namespace game
