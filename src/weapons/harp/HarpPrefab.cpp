@@ -84,23 +84,6 @@ const ParticleConteneurRef kReturnShots =
 const ParticleConteneurRef kSteeredShots =
     std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kSteeredShot}});
 
-// The parts every pooled ability of the harp shares.
-template <typename Ab>
-Ab* AddPower(GameObject* root, Rigidbody2D* rb, Transform* spawn, const ParticleConteneurRef& shots, int pool,
-             float speed, const char* clip) {
-  auto* ab = root->AddComponent<Ab>();
-  ab->arme = root;
-  ab->rb = rb;
-  ab->SpawnPoint = spawn;
-  ab->ListPrefabEffect = shots;
-  ab->bullets.assign(static_cast<size_t>(pool), {});
-  ab->SpeedBullet = speed;
-  ab->shot = ClipLibrary::Get(clip);
-  ab->SetEnabled(false);
-  if (!ab->PoolTemplateReady(0)) Log::Error("Harp: a power's pool is not ready");
-  return ab;
-}
-
 GameObject* BuildHarp(Scene& s) {
   const auto& k = kHarp;
   GameObject* root = WeaponKit::MakeRoot(s, {"Harp", k.mass, k.angularDrag});
@@ -139,16 +122,25 @@ GameObject* BuildHarp(Scene& s) {
   spawn->transform()->SetLocalPosition(Vec3{k.neckWidth, neckY, 0});
 
   root->AddComponent<HarpAbilities>();
-  auto* note = AddPower<InstanteProjectil>(root, rb, spawn->transform(), kNoteShots, k.notePool, k.noteSpeed,
-                                           "harp_note");
-  note->volume = k.soundVolume;
-  auto* back = AddPower<InstanteProjectil>(root, rb, spawn->transform(), kReturnShots, k.returnPool,
-                                           k.returnSpeed, "harp_return");
-  back->volume = k.soundVolume;
-  auto* steered = AddPower<InstantReUsed>(root, rb, spawn->transform(), kSteeredShots, k.steeredPool,
-                                          k.steeredSpeed, "harp_glide");
-  steered->num = kAtMuzzle;
+  Transform* muzzle = spawn->transform();
+  auto* note = WeaponKit::AddPooledShot(
+      root, rb, muzzle,
+      {.shots = kNoteShots, .pool = k.notePool, .speed = k.noteSpeed, .clip = "harp_note", .volume = k.soundVolume});
+  auto* back = WeaponKit::AddPooledShot(root, rb, muzzle,
+                                        {.shots = kReturnShots, .pool = k.returnPool, .speed = k.returnSpeed,
+                                         .clip = "harp_return", .volume = k.soundVolume});
+  auto* steered = root->AddComponent<InstantReUsed>();
+  steered->arme = root;
+  steered->rb = rb;
+  steered->SpawnPoint = muzzle;
+  steered->ListPrefabEffect = kSteeredShots;
+  steered->bullets.assign(static_cast<size_t>(k.steeredPool), {});
+  steered->SpeedBullet = k.steeredSpeed;
+  steered->shot = ClipLibrary::Get("harp_glide");
   steered->vol = k.soundVolume;
+  steered->num = kAtMuzzle;
+  steered->SetEnabled(false);
+  if (!steered->PoolTemplateReady(0)) Log::Error("Harp: the steered note's pool is not ready");
 
   auto* cont = root->AddComponent<HarpCont>();
   cont->hj = hj;
