@@ -46,5 +46,6 @@ inline constexpr const char* kOptHelp = "--help";
 inline constexpr const char* kOptWindowSize = "--window-size";
 inline constexpr const char* kOptScreenshot = "--screenshot";
 inline constexpr const char* kOptFrames = "--frames";
+inline constexpr const char* kOptClicks = "--clicks";
 
 }  // namespace game::HeadlessNames

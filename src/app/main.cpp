@@ -14,10 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/window/Window.h"
+#include "app/ClickScript.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessNames.h"
 #include "devscenes/PhysicsDemo.h"
 #include "devscenes/WeaponTestScene.h"
+#include "scenes/MenuScene.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 }
 
 constexpr const char* kUsage =
-    "usage: stickduel [--window-size WxH] [--screenshot PATH --frames N]\n"
+    "usage: stickduel [--window-size WxH] [--screenshot PATH --frames N] [--clicks FILE]\n"
     "       stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
     "                            [--mode M] [--seed S] [--max-steps N] [--data-dir DIR]\n"
     "       stickduel --headless --demo [--steps N] [--seed S]\n"
@@ -44,21 +46,23 @@ int WindowUsage(const std::string& msg) {
 bool KnownWindowOption(const std::string& a) {
   namespace N = game::HeadlessNames;
   return a == N::kOptWindowSize || a == N::kOptScreenshot || a == N::kOptFrames || a == N::kOptTestScene ||
-         a == N::kOptTestWeapon;
+         a == N::kOptTestWeapon || a == N::kOptClicks;
 }
 
-// The window: --window-size WxH, --screenshot PATH --frames N, and the hidden --test-scene NAME
-// (with --test-weapon PREFAB for the weapon scene).
+// The window: --window-size WxH, --screenshot PATH --frames N, --clicks FILE (lines `frame name`
+// or `frame x y`), and the hidden --test-scene NAME (with --test-weapon PREFAB for the weapon scene).
 int RunWindow(eng::Engine& engine, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (!KnownWindowOption(a)) return WindowUsage("unknown option '" + a + "'");
+    if (a == game::HeadlessNames::kOptClicks && i + 1 >= argc) return WindowUsage("--clicks wants a file");
     ++i;  // its value; a missing one is reported below
   }
   eng::WindowOptions opt;
   if (!eng::ParseWindowOptions(argc, argv, opt)) return 2;
-  std::string scene;
+  std::string scene, clicks;
   for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], game::HeadlessNames::kOptClicks) == 0) clicks = argv[i + 1];
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestScene) == 0) scene = argv[i + 1];
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestWeapon) == 0 && !game::SetWeaponTestPrefab(argv[i + 1])) {
       eng::Log::Error("--test-weapon: no built weapon has that prefab name");
@@ -74,10 +78,12 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
     engine.LoadScene("test-" + scene);
     engine.ApplyPendingLoad();
   } else {
-    // The first scene; the match while no menu scene is registered.
-    engine.LoadScene(eng::Engine::HasScene(0) ? 0 : 1);
+    // The window opens on the menu.
+    game::RegisterMenuScene();
+    engine.LoadScene(game::kMenuSceneNumber);
     engine.ApplyPendingLoad();
   }
+  if (!clicks.empty() && !game::StartClickScript(clicks)) return 2;
   // The windowed game shows the local advertisement stand-in.
   eng::Ads::SetService(std::make_unique<eng::LocalAdService>());
   int status = eng::RunWindowed(opt);

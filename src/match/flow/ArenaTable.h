@@ -1,5 +1,6 @@
 #pragma once
 // Which template and sky each arena number uses, and what the set-up changes around it.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,9 @@ inline constexpr const char* kArenaPlatforms = "ArenaPlatforms";
 inline constexpr const char* kArenaLava = "ArenaLava";
 /// The frame an edited level is built in (its deadly zone below the level).
 inline constexpr const char* kArenaEditedFrame = "ArenaEditedFrame";
+/// The survival arenas -1, -2, -3 and the football map; a mode is offered once its map exists.
+inline constexpr std::array<const char*, 3> kSurvivalMapPrefabs{"SurvivalMap1", "SurvivalMap2", "SurvivalMap3"};
+inline constexpr const char* kFootballMapPrefab = "FootballMap";
 /// Football and survival maps until their own exist.
 inline constexpr const char* kFootballStandIn = kArenaPlain;
 

@@ -8,6 +8,7 @@
 
 #include "match/common/GameCommon.h"
 #include "match/common/StoredNumbers.h"
+#include "match/flow/ArenaTable.h"
 #include "match/flow/essergorp.h"
 #include "match/state/StoreKeys.h"
 
@@ -67,7 +68,8 @@ class GameBegin : public Component {
   LineRenderer* SwordCharge = nullptr;
   int minMap = 0;
   std::vector<std::string> FootBall;
-  std::string SurvivalMap, SurvivalMap2, SurvivalMap3;
+  std::string SurvivalMap = kSurvivalMapPrefabs[0], SurvivalMap2 = kSurvivalMapPrefabs[1],
+              SurvivalMap3 = kSurvivalMapPrefabs[2];
   std::string mapEdit;
   GameObject* NuageSystem = nullptr;
   GameObject* FULLMOON = nullptr;
