@@ -145,7 +145,11 @@ void BuildMainPage(Scene& s, RectTransform* root, MenuManager* m) {
       {MenuControls::kMode3, "3 FIGHTERS", {300, 110}, [m] { m->Player3Button(0); }},
       {MenuControls::kMode4, "4 FIGHTERS", {-300, -10}, [m] { m->Player4Button(0); }},
       {MenuControls::kSurvival, "SURVIVAL", {0, -10}, [m] { m->SurvivalButton(0); }},
-      {MenuControls::kMiniGames, "MINI-GAMES", {300, -10}, [m] { m->miniGames(0); }},
+      {MenuControls::kMiniGames, "MINI-GAMES", {300, -10},
+       [m] {
+         m->miniGames(0);
+         if (auto* music = m->GetComponent<MusicManager>()) music->MiniGamesClicked();
+       }},
       {MenuControls::kTower, "TOWER", {-150, -130}, [m] { m->boggle(0); }},
       {MenuControls::kEditor, "EDITOR", {150, -130}, [m] { m->mapEdit(); }},
   };
@@ -163,6 +167,7 @@ void BuildMainPage(Scene& s, RectTransform* root, MenuManager* m) {
     Label(s, "LockLevel", lock->rectTransform(), {260, 90}, {}, locks[i].second, 28);
     m->LocksLevel[i] = lock->gameObject();
   }
+  made[0]->AddComponent<makeview>();  // the first choice of a new player pulses
   // Shown from level 5 and 10 on.
   m->player4But = Hidden(made[3]);
   m->modeBut = Hidden(made[6]);
@@ -414,6 +419,12 @@ void BuildMenuScene(Scene& s) {
     manager = s.CreateGameObject(GameManager::kObjectName);
     manager->AddComponent<GameManager>();
   }
+  auto* lobby = menuGo->AddComponent<MusicManager>();
+  lobby->miniGameLobby = menuGo->AddComponent<AudioSource>();
+  lobby->miniGameLobby->isMusic = true;
+  lobby->miniGameLobby->loop = true;
+  lobby->miniGameLobby->clip = ClipLibrary::Get("music_survival");
+  menuGo->AddComponent<CheckUpdate>();
   GameObject* music = s.CreateGameObject(kMainMusicObject);
   m->source = music->AddComponent<AudioSource>();
   m->source->isMusic = true;

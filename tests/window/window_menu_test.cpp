@@ -58,8 +58,8 @@ const Rgb kModeButton{242, 140, 38};
 const Rgb kPoolOut{230, 51, 51};
 
 bool ShowsMainPage(const Shot& s) {
-  // The one-player button and the lock over the three-fighter one.
-  return Near(AtCanvas(s, -300, 110), kModeButton, 12) && !Near(AtCanvas(s, 300, 110), kModeButton, 40);
+  // The one-player button and the lock over the three-fighter one, above their captions.
+  return Near(AtCanvas(s, -200, 136), kModeButton, 12) && !Near(AtCanvas(s, 400, 136), kModeButton, 40);
 }
 
 }  // namespace
