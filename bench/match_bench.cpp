@@ -114,7 +114,7 @@ void IdealProbe(bool before) {
 
 void BM_MatchAgainstIdeal(benchmark::State& state) {
   const int kSteps = 2000;
-  double matchUs = 0, box2dUs = 0, idealUs = 0, allocs = 0;
+  double matchUs = 0, box2dUs = 0, idealUs = 0, allocs = 0, lateAllocs = 0;
   int bodies = 0, joints = 0, fixtures = 0, proxies = 0, contacts = 0, touching = 0;
   for (auto _ : state) {
     auto m = WarmMatch(200);
@@ -127,9 +127,16 @@ void BM_MatchAgainstIdeal(benchmark::State& state) {
     benchalloc::g_counting = true;
     auto t0 = Clock::now();
     int done = 0;
-    while (done < kSteps && m->Step()) ++done;
+    long lateAllocs0 = 0;
+    while (done < kSteps && m->Step()) {
+      if (++done == kSteps / 2) lateAllocs0 = benchalloc::g_mallocs.load();
+    }
     auto t1 = Clock::now();
     benchalloc::g_counting = false;
+    // The second half alone: the set-ups a fighter does once (its first dash makes its trail)
+    // are behind it, so this is what a match allocates as it goes on.
+    if (done > kSteps / 2)
+      lateAllocs = static_cast<double>(benchalloc::g_mallocs.load() - lateAllocs0) / (done - kSteps / 2);
     w.box2dStepProbe = nullptr;
     g_ideal = nullptr;
     int n = std::max(done, 1);
@@ -157,6 +164,7 @@ void BM_MatchAgainstIdeal(benchmark::State& state) {
   state.counters["game_per_box2d"] = box2dUs > 0 ? gameUs / box2dUs : 0;
   state.counters["match_steps_per_s"] = matchUs > 0 ? 1e6 / matchUs : 0;
   state.counters["allocs_per_step"] = allocs;
+  state.counters["late_allocs_per_step"] = lateAllocs;
   state.counters["bodies"] = bodies;
   state.counters["joints"] = joints;
   state.counters["fixtures"] = fixtures;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,4 +188,49 @@ TEST_F(CoreTest, ScenesLoadAtEndOfFrame) {
   // Every object of the new scene exists before any Awake runs.
   EXPECT_EQ(awakeSeen, 3);
   EXPECT_EQ(engine.activeSceneIndex(), 7);
+}
+
+namespace {
+// Only a frame hook; and one that, in its fixed hook, adds a recorder to its object.
+class FrameOnly : public Component {
+ public:
+  int frames = 0;
+  void Update() override { ++frames; }
+};
+class Spawner : public Component {
+ public:
+  bool spawned = false;
+  void FixedUpdate() override {
+    if (spawned) return;
+    spawned = true;
+    gameObject()->AddComponent<Recorder>("late");
+  }
+};
+}  // namespace
+
+TEST_F(CoreTest, PhasesSkipAbsentHooksKeepOrderAndRunLateComersNextPass) {
+  GameObject* go = scene().CreateGameObject("go");
+  auto* frameOnly = go->AddComponent<FrameOnly>();
+  go->AddComponent<Recorder>("a");
+  go->AddComponent<Spawner>();
+  go->AddComponent<Recorder>("b");
+  for (int i = 0; i < 3; ++i) engine.StepOnce();
+  EXPECT_EQ(frameOnly->frames, 3);  // still called in its phase after the fixed pass dropped it
+  auto count = [&](const std::string& what) { return std::count(log.begin(), log.end(), what); };
+  EXPECT_EQ(count("a.FixedUpdate"), 3);
+  EXPECT_EQ(count("b.FixedUpdate"), 3);
+  // Added during the first fixed pass: started, then fixed-updated from the next step on.
+  EXPECT_EQ(count("late.FixedUpdate"), 2);
+  // Creation order within a pass: a before b before the late one.
+  std::vector<std::string> fixed;
+  for (auto& l : log)
+    if (l.find(".FixedUpdate") != std::string::npos) fixed.push_back(l);
+  ASSERT_GE(fixed.size(), 5u);
+  EXPECT_EQ((std::vector<std::string>(fixed.end() - 3, fixed.end())),
+            (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "late.FixedUpdate"}));
+  // A destroyed component leaves every phase (ASan would catch a call into the freed one).
+  Destroy(frameOnly);
+  engine.StepOnce();
+  engine.StepOnce();
+  EXPECT_EQ(count("a.Update"), 5);
 }

@@ -82,6 +82,23 @@ TEST_F(TimeTest, DelayedCalls) {
   EXPECT_EQ(dead, 0);
 }
 
+TEST_F(TimeTest, CallNamesMatchByTextNotByWhereTheTextLives) {
+  Host* h = Make("h");
+  Host* other = Make("other");
+  int fired = 0;
+  std::string built = std::string("Time") + "RetriveGoDown";  // longer than a short string
+  h->Invoke(built, 0.05f, [&] { ++fired; });
+  other->Invoke("TimeRetriveGoDown", 0.05f, [&] { fired += 10; });
+  EXPECT_TRUE(h->IsInvoking("TimeRetriveGoDown"));
+  EXPECT_FALSE(h->IsInvoking("NeverIssued"));
+  h->CancelInvoke("NeverIssued");  // a name never used cancels nothing
+  h->CancelInvoke(std::string("TimeRetrive") + "GoDown");
+  EXPECT_FALSE(h->IsInvoking("TimeRetriveGoDown"));
+  EXPECT_TRUE(other->IsInvoking("TimeRetriveGoDown"));  // only the owner's call goes
+  Steps(5);
+  EXPECT_EQ(fired, 10);
+}
+
 TEST_F(TimeTest, RoutinesStopOnDeactivation) {
   Host* h = Make("h");
   int ticks = 0;

@@ -371,3 +371,37 @@ TEST(Render, CallbacksMayDestroyAndCreateRenderers) {
   for (const Renderer* r : RenderSystem::Get().lastDrawOrder()) markers += r->gameObject()->name == "marker";
   EXPECT_EQ(markers, 1u);
 }
+
+TEST(Render, VisibilityWithoutListenersAndListenersAddedLater) {
+  Screen::SetSize(1280, 720);
+  Engine e;
+  Scene& s = e.scene();
+  MakeCamera(s, {0, 0, -10}, 5);
+  // No component of this object listens: the pass skips it, yet isVisible still answers.
+  SpriteRenderer* plain = MakeBox(s, "plain", {0, 0, 0});
+  e.StepOnce();
+  EXPECT_TRUE(plain->isVisible());
+  plain->transform()->SetPosition(Vec3{50, 0, 0});
+  EXPECT_FALSE(plain->isVisible());
+  // A listener added to it afterwards hears the change from the next frame on.
+  auto* log = plain->gameObject()->AddComponent<VisibilityLog>();
+  e.StepOnce();
+  EXPECT_EQ(log->visible, 0);
+  plain->transform()->SetPosition(Vec3{0, 0, 0});
+  e.StepOnce();
+  EXPECT_EQ(log->visible, 1);
+  EXPECT_TRUE(plain->isVisible());
+  // A trail made after the first frames is still simulated.
+  GameObject* t = s.CreateGameObject("trail");
+  auto* tr = t->AddComponent<TrailRenderer>();
+  tr->minVertexDistance = 0.1f;
+  for (int i = 0; i < 5; ++i) {
+    t->transform()->SetPosition(Vec3{float(i), 0, 0});
+    e.StepOnce();
+  }
+  EXPECT_EQ(tr->positionCount(), 5);
+  std::vector<Vec2> pts = tr->WorldPoints();
+  ASSERT_FALSE(pts.empty());
+  EXPECT_EQ(pts.front(), (Vec2{4, 0}));  // the head first, then older points
+  EXPECT_EQ(pts.back(), (Vec2{0, 0}));
+}

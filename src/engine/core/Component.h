@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -41,11 +42,11 @@ class Component {
 
   // Named delayed calls, in game seconds. They keep running while the component is disabled
   // or its object inactive, and die with the component.
-  void Invoke(const std::string& name, float delay, std::function<void()> fn);
-  void InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn);
-  void CancelInvoke(const std::string& name);
+  void Invoke(std::string_view name, float delay, std::function<void()> fn);
+  void InvokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
   void CancelInvoke();
-  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
 
   // Routines stop when the object is deactivated or destroyed.

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/Log.h"
@@ -43,8 +44,14 @@ Engine& Engine::Get() {
 }
 bool Engine::Exists() { return g_engine != nullptr; }
 
-void Engine::AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t) {
-  systemIndex_[t] = s.get();
+size_t Engine::NextSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> s, size_t slot) {
+  if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+  systemBySlot_[slot] = s.get();
   systems_.push_back(std::move(s));
   // Inside a frame the hook loops index this list: appending is safe, reordering is not
   // (a hook would run twice or be skipped). The sort then waits for the next frame.

@@ -59,17 +59,17 @@ class Engine {
 
   template <typename T>
   T& GetSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    if (it != systemIndex_.end()) return *static_cast<T*>(it->second);
+    size_t slot = SystemSlot<T>();
+    if (slot < systemBySlot_.size() && systemBySlot_[slot]) return *static_cast<T*>(systemBySlot_[slot]);
     auto sys = std::make_unique<T>();
     T* raw = sys.get();
-    AddSystem(std::move(sys), std::type_index(typeid(T)));
+    AddSystem(std::move(sys), slot);
     return *raw;
   }
   template <typename T>
   T* FindSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    size_t slot = SystemSlot<T>();
+    return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
   }
 
   // Scene loading happens at the end of the frame.
@@ -87,7 +87,14 @@ class Engine {
 
  private:
   void FixedStep();
-  void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
+  void AddSystem(std::unique_ptr<EngineSystem> s, size_t slot);
+  // A small number per system type, so that looking a system up (many times a step) is an index.
+  static size_t NextSystemSlot();
+  template <typename T>
+  static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
   void SortSystems();
   struct FrameGuard {
     explicit FrameGuard(int& d) : depth(d) { ++depth; }
@@ -101,7 +108,7 @@ class Engine {
   Scheduler scheduler_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::map<std::type_index, EngineSystem*> systemIndex_;
+  std::vector<EngineSystem*> systemBySlot_;
   double accumulator_ = 0;
   int pendingIndex_ = -1;
   std::string pendingName_;

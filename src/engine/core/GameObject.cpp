@@ -58,17 +58,17 @@ void Component::SetEnabled(bool e) {
   go_->scene()->OnEnabledChanged(this, was);
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {
   auto& e = Engine::Get();
   e.scheduler().Invoke(this, name, e.time().time + std::max(0.f, delay), -1.f, std::move(fn));
 }
-void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
+void Component::InvokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> fn) {
   auto& e = Engine::Get();
   e.scheduler().Invoke(this, name, e.time().time + std::max(0.f, firstDelay), std::max(0.f, period), std::move(fn));
 }
-void Component::CancelInvoke(const std::string& name) { Engine::Get().scheduler().Cancel(this, &name); }
+void Component::CancelInvoke(std::string_view name) { Engine::Get().scheduler().Cancel(this, &name); }
 void Component::CancelInvoke() { Engine::Get().scheduler().Cancel(this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return Engine::Get().scheduler().IsInvoking(this, &name); }
+bool Component::IsInvoking(std::string_view name) const { return Engine::Get().scheduler().IsInvoking(this, &name); }
 bool Component::IsInvoking() const { return Engine::Get().scheduler().IsInvoking(this, nullptr); }
 
 RoutineId Component::StartCoroutine(Routine r) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +47,15 @@ class GameObject {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    // Only objects with a component that overrides a visibility message pay for the
+    // per-frame visibility test of their renderers.
+    using Plain = void (Component::*)();
+    if constexpr (!std::is_same_v<decltype(&T::OnBecameVisible), Plain> ||
+                  !std::is_same_v<decltype(&T::OnBecameInvisible), Plain>) {
+      ++visibilityListeners_;
+      ++listenerAdds_;
+    }
+    if constexpr (requires { T::kIsLayoutRect; }) layoutRect_ = raw;
     Attach(std::move(c));
     return raw;
   }
@@ -84,6 +94,13 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// A component of this object was added that overrides OnBecameVisible or OnBecameInvisible.
+  bool listensForVisibility() const { return visibilityListeners_ > 0; }
+  /// Counts visibility listeners ever added, on any object.
+  static uint64_t visibilityListenerAdds() { return listenerAdds_; }
+  /// The object's layout rectangle (the UI's RectTransform), kept when it is added so that
+  /// the layout pass finds it without a search; null when it has none.
+  Component* layoutRect() const { return layoutRect_ && !layoutRect_->destroyed() ? layoutRect_ : nullptr; }
 
  private:
   friend class Scene;
@@ -105,6 +122,9 @@ class GameObject {
   std::string prefab_;
   uint64_t id_ = 0;
   int layer_ = 0;
+  int visibilityListeners_ = 0;
+  inline static uint64_t listenerAdds_ = 0;
+  Component* layoutRect_ = nullptr;
   bool active_ = true;
   bool dontDestroyOnLoad_ = false;
 };

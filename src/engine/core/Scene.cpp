@@ -47,6 +47,7 @@ void Scene::EndBuild() {
 void Scene::OnComponentAdded(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
+  for (auto& list : phases_) list.push_back(c);
   if (!buildStack_.empty()) {
     c->inBuild_ = true;
     buildStack_.back().push_back(c);
@@ -239,12 +240,16 @@ void Scene::RunStarts() {
   pendingStart_ = std::move(keep);
 }
 
-void Scene::RunPhase(void (Component::*phase)(), uint8_t emptyBit) {
-  size_t n = components_.size();
+void Scene::RunPhase(void (Component::*phase)(), uint8_t emptyBit, std::vector<Component*>& list) {
+  // Index loop: a hook may add components (appended, run from the next pass on).
+  size_t n = list.size(), w = 0;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!(c->emptyHooks_ & emptyBit) && c->started_ && c->isActiveAndEnabled()) (c->*phase)();
+    Component* c = list[i];
+    if (c->emptyHooks_ & emptyBit) continue;  // the base hook ran once: drop it
+    list[w++] = c;
+    if (c->started_ && c->isActiveAndEnabled()) (c->*phase)();
   }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(w), list.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Scene::Sweep(double gameTime) {
@@ -265,9 +270,11 @@ void Scene::Sweep(double gameTime) {
   componentsDirty_ = objectsDirty_ = false;
   auto dead = [](Component* c) { return c->destroyed(); };
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  for (auto& list : phases_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   for (auto& o : objects_) {
     if (o->destroyed()) continue;
+    if (o->layoutRect_ && o->layoutRect_->destroyed()) o->layoutRect_ = nullptr;
     auto& cs = o->components_;
     cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed(); }), cs.end());
   }

@@ -54,9 +54,9 @@ class Scene {
 
   // Phases, called by the engine loop.
   void RunStarts();
-  void RunFixedUpdate() { RunPhase(&Component::FixedUpdate, Component::kNoFixedUpdate); }
-  void RunUpdate() { RunPhase(&Component::Update, Component::kNoUpdate); }
-  void RunLateUpdate() { RunPhase(&Component::LateUpdate, Component::kNoLateUpdate); }
+  void RunFixedUpdate() { RunPhase(&Component::FixedUpdate, Component::kNoFixedUpdate, phases_[0]); }
+  void RunUpdate() { RunPhase(&Component::Update, Component::kNoUpdate, phases_[1]); }
+  void RunLateUpdate() { RunPhase(&Component::LateUpdate, Component::kNoLateUpdate, phases_[2]); }
   /// Frees destroyed objects and components; runs the delayed destroys that are due.
   void Sweep(double gameTime);
   /// Destroys every object not kept across loads (the scene change).
@@ -71,8 +71,8 @@ class Scene {
 
  private:
   /// Calls `phase` on each started, active and enabled component in creation order; those
-  /// added meanwhile wait for the next pass; those known to have no such hook are skipped.
-  void RunPhase(void (Component::*phase)(), uint8_t emptyBit);
+  /// added meanwhile wait for the next pass; those found to have no such hook leave `list`.
+  void RunPhase(void (Component::*phase)(), uint8_t emptyBit, std::vector<Component*>& list);
   bool Searchable(const Component* c, bool includeInactive) const;
   void WakeSubtree(GameObject* go);
   void Wake(Component* c);
@@ -84,6 +84,9 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed until sweep
   std::vector<Component*> pendingStart_;
+  // Per phase (fixed, frame, late), in creation order: the components that may have that hook.
+  // Most have one or two, so each pass walks only those.
+  std::vector<Component*> phases_[3];
   std::vector<Transform*> kids_;  // children snapshots of Enable/DisableSubtree, a stack
   std::vector<std::vector<Component*>> buildStack_;
   struct DelayedDestroy {

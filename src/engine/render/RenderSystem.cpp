@@ -27,11 +27,32 @@ void RenderSystem::RemoveOverlay(int id) {
                   overlays_.end());
 }
 
+void RenderSystem::RefreshLists() {
+  uint64_t gen = Renderer::Generation(), adds = GameObject::visibilityListenerAdds();
+  if (gen == seenGeneration_ && adds == seenListenerAdds_) return;
+  seenGeneration_ = gen;
+  seenListenerAdds_ = adds;
+  simulating_.clear();
+  listening_.clear();
+  for (Renderer* r : Renderer::All()) {
+    if (!r || r->destroyed()) continue;
+    if (r->simulates_) simulating_.push_back(r);
+    if (r->gameObject() && r->gameObject()->listensForVisibility()) listening_.push_back(r);
+  }
+}
+
 void RenderSystem::Frame(float dt, float) {
   double now = Engine::Get().time().time;
-  const auto& all = Renderer::All();
-  for (size_t i = 0; i < all.size(); ++i)
-    if (Renderer* r = all[i]; r && !r->destroyed()) r->Simulate(now, dt);
+  RefreshLists();
+  // Renderers made meanwhile join at the next refresh; those with nothing to simulate leave.
+  size_t w = 0;
+  for (size_t i = 0; i < simulating_.size(); ++i) {
+    Renderer* r = simulating_[i];
+    if (r->destroyed()) continue;
+    r->Simulate(now, dt);
+    if (r->simulates_) simulating_[w++] = r;
+  }
+  simulating_.resize(w);
 }
 
 void RenderSystem::LateFrame() {
@@ -45,11 +66,13 @@ void RenderSystem::UpdateVisibility() {
   views.clear();
   Camera::LiveCameras(liveCams_);
   for (Camera* c : liveCams_) views.push_back(c->viewBounds());
-  const auto& all = Renderer::All();
-  // Index loop: a callback may create renderers (appended) or destroy them (slot nulled).
-  for (size_t i = 0; i < all.size(); ++i) {
-    Renderer* r = all[i];
-    if (!r || r->destroyed()) continue;
+  RefreshLists();
+  // A snapshot: callbacks may create renderers (seen from the next frame on) or destroy them
+  // (flagged now, freed at the sweep).
+  visitList_.assign(listening_.begin(), listening_.end());
+  for (Renderer* r : visitList_) {
+    if (r->destroyed()) continue;
+    GameObject* go = r->gameObject();
     bool seen = false;
     if (r->isActiveAndEnabled()) {
       Bounds b = r->bounds();
@@ -61,7 +84,6 @@ void RenderSystem::UpdateVisibility() {
     }
     if (seen == r->visible_) continue;
     r->visible_ = seen;
-    GameObject* go = r->gameObject();
     const auto& comps = go->components();
     for (size_t k = 0; k < comps.size(); ++k) {
       Component* c = comps[k].get();

@@ -41,6 +41,8 @@ class RenderSystem : public EngineSystem {
  private:
   void UpdateVisibility();
   void Draw();
+  /// Rebuilds the lists below when renderers or visibility listeners came or went.
+  void RefreshLists();
 
   struct Overlay {
     int id, order;
@@ -51,6 +53,10 @@ class RenderSystem : public EngineSystem {
   std::vector<const Renderer*> drawn_;
   std::vector<Bounds> views_;  // kept across frames: no allocation per frame
   std::vector<Camera*> liveCams_;
+  // The few renderers with per-frame work: those that may simulate, and those whose object
+  // listens for visibility. Most renderers are plain sprites with neither.
+  std::vector<Renderer*> simulating_, listening_, visitList_;
+  uint64_t seenGeneration_ = ~0ull, seenListenerAdds_ = ~0ull;
   int nextOverlay_ = 1;
 };
 

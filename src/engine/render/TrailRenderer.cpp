@@ -8,19 +8,20 @@
 namespace eng {
 
 void TrailRenderer::Simulate(double now, float) {
-  while (!points_.empty() && now - points_.back().born > time) points_.pop_back();
+  auto alive = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time; });
+  points_.erase(points_.begin(), alive);
   if (!emitting || !isActiveAndEnabled()) return;
   Vec2 pos = transform()->position();
   if (!IsFinite(pos)) return;
-  if (points_.empty() || Vec2::Distance(points_.front().pos, pos) >= minVertexDistance) points_.push_front({pos, now});
+  if (points_.empty() || Vec2::Distance(points_.back().pos, pos) >= minVertexDistance) points_.push_back({pos, now});
 }
 
 std::vector<Vec2> TrailRenderer::WorldPoints() const {
   std::vector<Vec2> out;
   out.reserve(points_.size() + 1);
   Vec2 head = transform()->position();
-  if (emitting && (points_.empty() || !(points_.front().pos == head))) out.push_back(head);
-  for (const Point& p : points_) out.push_back(p.pos);
+  if (emitting && (points_.empty() || !(points_.back().pos == head))) out.push_back(head);
+  for (auto it = points_.rbegin(); it != points_.rend(); ++it) out.push_back(it->pos);
   return out;
 }
 
@@ -28,7 +29,7 @@ Bounds TrailRenderer::bounds() const {
   Bounds b = Bounds::Empty();
   if (points_.empty()) return b;
   Vec2 head = transform()->position();
-  if (emitting && !(points_.front().pos == head)) b.Encapsulate(head);
+  if (emitting && !(points_.back().pos == head)) b.Encapsulate(head);
   for (const Point& p : points_) b.Encapsulate(p.pos);
   b.Expand(std::max(startWidth, endWidth));
   return b;

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
@@ -32,7 +32,9 @@ class TrailRenderer : public Renderer {
     Vec2 pos;
     double born;
   };
-  std::deque<Point> points_;  // newest at the front
+  // Oldest first, newest at the back: a vector keeps its room, so a trail that keeps moving
+  // allocates nothing once it has its length.
+  std::vector<Point> points_;
 };
 
 }  // namespace eng

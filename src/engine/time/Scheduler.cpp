@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,19 +30,44 @@ void Scheduler::Clear() {
   calls_.clear();
 }
 
-void Scheduler::Invoke(Component* owner, const std::string& name, double due, float period,
+namespace {
+// Call names are the code's own few literals: each is stored once, so issuing a call (many a
+// step) copies no string, and names compare by address.
+std::set<std::string, std::less<>>& Names() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+const std::string* Intern(std::string_view name) {
+  auto& names = Names();
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return &*it;
+}
+// Null when no call was ever issued under that name.
+const std::string* Known(std::string_view name) {
+  auto& names = Names();
+  auto it = names.find(name);
+  return it == names.end() ? nullptr : &*it;
+}
+}  // namespace
+
+void Scheduler::Invoke(Component* owner, std::string_view name, double due, float period,
                        std::function<void()> fn) {
-  calls_.push_back({owner, owner->life(), name, due, period, seq_++, std::move(fn)});
+  calls_.push_back({owner, owner->life(), Intern(name), due, period, seq_++, std::move(fn)});
 }
 
-void Scheduler::Cancel(const Component* owner, const std::string* name) {
+void Scheduler::Cancel(const Component* owner, const std::string_view* name) {
+  const std::string* n = name ? Known(*name) : nullptr;
+  if (name && !n) return;
   for (auto& c : calls_)
-    if (c.owner == owner && (!name || c.name == *name)) c.cancelled = true;
+    if (c.owner == owner && (!n || c.name == n)) c.cancelled = true;
 }
 
-bool Scheduler::IsInvoking(const Component* owner, const std::string* name) const {
+bool Scheduler::IsInvoking(const Component* owner, const std::string_view* name) const {
+  const std::string* n = name ? Known(*name) : nullptr;
+  if (name && !n) return false;
   for (auto& c : calls_)
-    if (!c.cancelled && c.owner == owner && *c.alive && (!name || c.name == *name)) return true;
+    if (!c.cancelled && c.owner == owner && *c.alive && (!n || c.name == n)) return true;
   return false;
 }
 

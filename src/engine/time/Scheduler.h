@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,9 +17,9 @@ class GameObject;
 class Scheduler {
  public:
   ~Scheduler();
-  void Invoke(Component* owner, const std::string& name, double due, float period, std::function<void()> fn);
-  void Cancel(const Component* owner, const std::string* name);  // null name: all of the owner
-  bool IsInvoking(const Component* owner, const std::string* name) const;
+  void Invoke(Component* owner, std::string_view name, double due, float period, std::function<void()> fn);
+  void Cancel(const Component* owner, const std::string_view* name);  // null name: all of the owner
+  bool IsInvoking(const Component* owner, const std::string_view* name) const;
   /// Runs the calls due at `now` (game seconds), in due order then issue order.
   void RunInvokes(double now);
 
@@ -37,7 +38,7 @@ class Scheduler {
   struct Call {
     Component* owner;
     LifeToken alive;
-    std::string name;
+    const std::string* name;  // interned: one string per distinct name, compared by address
     double due;
     float period;  // < 0: once
     uint64_t seq;

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 static bool Visible(const Rect& r, const Rect* clip, Rect& out) {
   out = clip ? RectIntersect(r, *clip) : r;

@@ -13,9 +13,11 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 LerpV(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 }  // namespace
 
+RectTransform* RectTransform::Of(const GameObject* go) { return static_cast<RectTransform*>(go->layoutRect()); }
+
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform()->parent();
-  return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+  return p ? Of(p->gameObject()) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }

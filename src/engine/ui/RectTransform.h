@@ -15,6 +15,9 @@ class Canvas;
 /// Parent the object first, then set its anchored position.
 class RectTransform : public Component {
  public:
+  static constexpr bool kIsLayoutRect = true;  // GameObject keeps a direct pointer to it
+  /// The object's RectTransform, or null; no search through its components.
+  static RectTransform* Of(const GameObject* go);
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   /// Point of the rectangle that sits at the local position, 0..1 of its size.

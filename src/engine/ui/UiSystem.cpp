@@ -92,7 +92,7 @@ void UiSystem::BeforeSceneClear() {
 // Top down, so each size is worked out once rather than up the chain at every node.
 // Below a live root canvas no canvas is a root one.
 static void SyncTree(GameObject* go, const RectTransform* parent, Vec2 parentSize, bool top) {
-  auto* rt = go->GetComponent<RectTransform>();
+  auto* rt = RectTransform::Of(go);
   Vec2 size = rt ? rt->SyncUnder(parent, parentSize, top) : Vec2{};
   for (Transform* ch : go->transform()->children()) SyncTree(ch->gameObject(), rt, size, false);
 }
@@ -136,7 +136,7 @@ void UiSystem::CollectDraw(GameObject* go, Canvas* layerCanvas, const Rect* clip
   Rect inner;
   const Rect* childClip = clip;
   if (auto* m = go->GetComponent<RectMask>(); m && m->enabled()) {
-    if (auto* rt = go->GetComponent<RectTransform>()) {
+    if (auto* rt = RectTransform::Of(go)) {
       Rect r = rt->screenRect();
       inner = clip ? RectIntersect(r, *clip) : r;
       childClip = &inner;
@@ -171,7 +171,7 @@ void UiSystem::BuildDrawList() {
     const Rect* clip = nullptr;
     Rect inner;
     if (auto* m = go->GetComponent<RectMask>(); m && m->enabled())
-      if (auto* rt = go->GetComponent<RectTransform>()) inner = rt->screenRect(), clip = &inner;
+      if (auto* rt = RectTransform::Of(go)) inner = rt->screenRect(), clip = &inner;
     for (Transform* ch : go->transform()->children()) CollectDraw(ch->gameObject(), c, clip, b.cmds, nested);
     for (Canvas* n : nested) pending.push_back(n);
     batches.push_back(std::move(b));
@@ -224,7 +224,7 @@ Graphic* UiSystem::RaycastIn(GameObject* go, Canvas* layerCanvas, Vec2 screen, b
   if (!go->activeSelf() || go->destroyed()) return nullptr;
   if (checkSelf && OwnLayer(go, layerCanvas)) return nullptr;  // its own layer, cast separately
   if (auto* m = go->GetComponent<RectMask>(); m && m->enabled()) {
-    auto* rt = go->GetComponent<RectTransform>();
+    auto* rt = RectTransform::Of(go);
     if (rt && !rt->ContainsScreenPoint(screen)) return nullptr;
   }
   const auto& kids = go->transform()->children();
