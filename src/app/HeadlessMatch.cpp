@@ -10,6 +10,7 @@
 
 #include "app/HeadlessNames.h"
 #include "arenas/football/footballManager.h"
+#include "arenas/survival/SurvivorMapGeneration.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/DataFolder.h"
@@ -294,6 +295,12 @@ MatchResult HeadlessMatch::Result() const {
   if (r.mode == GameMode::kMiniGame)
     if (footballManager* fm = FindObjectOfType<footballManager>(true))
       r.footballGoals = std::array<int, 2>{fm->score[1], fm->score[0]};
+  if (r.mode == GameMode::kSurvival)
+    if (SurvivorMapGeneration* run = FindObjectOfType<SurvivorMapGeneration>(true)) {
+      r.survivalScore = run->TimeRecord;
+      r.survivalBest = SurvivorMapGeneration::StoredBest();
+      if (g) r.map = g->mapSurvival;
+    }
   return r;
 }
 

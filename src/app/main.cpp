@@ -32,7 +32,8 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 constexpr const char* kUsage =
     "usage: stickduel [--window-size WxH] [--screenshot PATH --frames N] [--clicks FILE]\n"
     "       stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
-    "                            [--mode M] [--seed S] [--max-steps N] [--data-dir DIR]\n"
+    "                            [--mode M] [--survival-map -1|-2|-3] [--seed S] [--max-steps N]\n"
+    "                            [--data-dir DIR]\n"
     "       stickduel --headless --demo [--steps N] [--seed S]\n"
     "The window plays with the mouse or a finger on the on-screen stick; --headless plays a match\n"
     "between bots with no window and prints one JSON line.\n";

@@ -11,9 +11,6 @@ class AudioSource;
 
 namespace game {
 
-/// Fixed name of the object whose source plays the main music.
-inline constexpr const char* kMainMusicObject = "MainMusic";
-
 /// Raises `source` from 0 to the stored music volume in about 1.1 s.
 class Sound : public Component {
  public:

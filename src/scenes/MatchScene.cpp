@@ -32,6 +32,7 @@
 #include "match/flow/inGameManag.h"
 #include "match/flow/weaponChoose.h"
 #include "match/tower/zert1.h"
+#include "menus/AdManager.h"
 #include "menus/AdsShowGame.h"
 #include "match/flow/AfterGameUpgrade.h"
 #include "match/fighter/FighterPrefab.h"
@@ -103,6 +104,16 @@ class MenuStandIn : public Component {
     if (!g) return;
     g->HealthBar = true;
     if (g->Mode < GameMode::kBattle1) g->Mode = GameMode::kBattle1;
+    g->Survival = g->Mode == GameMode::kSurvival;
+    // As the menus set the places: survival is one person's run, football a duel of places 0 and 1.
+    if (g->Mode == GameMode::kSurvival) {
+      if (g->TypePl[0] == PlaceType::kEmpty) g->TypePl[0] = PlaceType::kPerson;
+      g->TypePl[1] = g->TypePl[2] = g->TypePl[3] = PlaceType::kEmpty;
+    } else if (g->Mode == GameMode::kMiniGame) {
+      g->TypePl[2] = g->TypePl[3] = PlaceType::kEmpty;
+      for (size_t i = 0; i < 2; ++i)
+        if (g->TypePl[i] == PlaceType::kEmpty) g->TypePl[i] = i == 0 ? PlaceType::kPerson : PlaceType::kBotMedium;
+    }
   }
 };
 
@@ -438,6 +449,9 @@ void BuildMatchScene(Scene& s) {
     GameObject* m = s.CreateGameObject(GameManager::kObjectName);
     m->AddComponent<GameManager>();
     m->AddComponent<MenuStandIn>();
+    // The rewarded videos of the match (the tower retry, the survival continue); it lives
+    // with the persistent state across reloads.
+    m->AddComponent<AdManager>();
   }
   p.refs = s.CreateGameObject("MatchScene")->AddComponent<MatchSceneRefs>();
   ApplyFighterLayerMatrix();

@@ -1,10 +1,11 @@
 #pragma once
 // The football arena's prefab name and pitch.
 #include "match/common/GameCommon.h"
+#include "match/flow/ArenaTable.h"
 
 namespace game {
 
-inline constexpr const char* kFootballArena = "FootBall";
+inline constexpr const char* kFootballArena = kFootballMapPrefab;
 
 /// The pitch, units: the ball's centre stays between the floor and ceiling heights the bot
 /// mirrors its prediction at.

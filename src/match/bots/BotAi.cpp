@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
+#include "match/health/CharHP.h"
 #include "match/common/RefereeLink.h"
 
 namespace game {
@@ -124,6 +125,8 @@ void BotAi::bots() {
     for (size_t i = 0; i < targets->size(); ++i) {
       PlayerDirection* p = (*targets)[i];
       if (!p || !p->rb2 || p->Team == me.Team) continue;
+      // A survival opponent stays listed while it is down or waits off for its spawner.
+      if (!p->gameObject()->activeInHierarchy() || (p->CharData && p->CharData->Hp <= 0)) continue;
       NearIndex.push_back(static_cast<int>(i));
       NearDist.push_back(Sq(p->rb2->position() - own));
     }

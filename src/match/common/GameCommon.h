@@ -44,6 +44,11 @@ inline uint32_t OtherSidesMask() {
 }
 }  // namespace Layers
 
+/// Fixed names of the objects whose sources play the main music and a second music, found by
+/// the menus and the survival choice's music switches.
+inline constexpr const char* kMainMusicObject = "MainMusic";
+inline constexpr const char* kSecondMusicObject = "SecondMusic";
+
 // Tags by role, shared by every subsystem (scene data: the strings are ours).
 namespace Tags {
 inline constexpr const char* kGround = "Ground";        // solid terrain a foot stands on

@@ -39,7 +39,7 @@ inline constexpr const char* kArenaLava = "ArenaLava";
 inline constexpr const char* kArenaEditedFrame = "ArenaEditedFrame";
 /// The survival arenas -1, -2, -3 and the football map; a mode is offered once its map exists.
 inline constexpr std::array<const char*, 3> kSurvivalMapPrefabs{"SurvivalMap1", "SurvivalMap2", "SurvivalMap3"};
-inline constexpr const char* kFootballMapPrefab = "FootballMap";
+inline constexpr const char* kFootballMapPrefab = "FootBall";  // the arena row's own template
 /// Football and survival maps until their own exist.
 inline constexpr const char* kFootballStandIn = kArenaPlain;
 

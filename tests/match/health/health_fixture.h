@@ -3,7 +3,7 @@
 // bodies, colliders and sprites, a weapon part, a health bar; stepped headless.
 #include <vector>
 
-#include "arenas/SurvivorMapGeneration.h"
+#include "arenas/survival/SurvivorMapGeneration.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"

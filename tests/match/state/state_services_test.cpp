@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "arenas/SurvivorMapGeneration.h"
+#include "arenas/survival/SurvivorMapGeneration.h"
 #include "editor/levelfile/SaveSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/fighter/skinad.h"
