@@ -26,3 +26,23 @@ bool HeldOffByFighterState(const PlayerDirection& pd, const eng::Component* c) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void TakenOff::Take(eng::Component* c) {
+  if (!c || !c->enabled()) return;
+  c->SetEnabled(false);
+  if (std::find(taken_.begin(), taken_.end(), c) == taken_.end()) taken_.emplace_back(c);
+}
+
+void TakenOff::GiveBack(const PlayerDirection* pd) {
+  for (const eng::Ref<eng::Component>& r : taken_) {
+    eng::Component* c = r.get();
+    if (!c || c->enabled()) continue;
+    if (pd && HeldOffByFighterState(*pd, c)) continue;
+    c->SetEnabled(true);
+  }
+  taken_.clear();
+}
+
+}  // namespace game

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "support/BotDuel.h"
+#include "support/CreditLog.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -26,27 +27,9 @@ using namespace game;
 
 namespace {
 
-// What the referee is told of hits, while a test listens.
-struct Credit {
-  const PlayerDirection* striker;
-  const CharHP* victim;
-  float damage;
-};
-std::vector<Credit>& Credits() {
-  static std::vector<Credit> c;
-  return c;
-}
-void Listen(const PlayerDirection* s, const CharHP* v, float d) {
-  Credits().push_back({s, v, d});
-  StickmanManag::CountDamage(s, v, d);
-}
-struct ListenToCredits {
-  ListenToCredits() {
-    Credits().clear();
-    RefereeLink::countDamage = &Listen;
-  }
-  ~ListenToCredits() { RefereeLink::countDamage = &StickmanManag::CountDamage; }
-};
+using testsupport::Credit;
+using testsupport::Credits;
+using testsupport::ListenToCredits;
 
 constexpr float kBeamY = 0.5f;  // the torch's height, through the standing torsos
 
