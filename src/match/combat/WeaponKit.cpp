@@ -123,6 +123,17 @@ void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbod
   weapon->SetPosition(Vec2{at.x - off.x, at.y - off.y});
 }
 
+void HoldByHandle(Transform* weapon, HingeJoint2D* hj, const Rigidbody2D* limb) {
+  if (!weapon || !hj) return;
+  if (limb) {
+    const Vec2 grip = hj->transform()->TransformPoint(hj->anchor());
+    const Vec2 hand = limb->transform()->TransformPoint(hj->connectedAnchor());
+    const Vec3 p = weapon->position();
+    weapon->SetPosition(Vec3{p.x + hand.x - grip.x, p.y + hand.y - grip.y, p.z});
+  }
+  if (hj->transform() != weapon) hj->transform()->SetParent(weapon->parent());
+}
+
 std::shared_ptr<const ArmeObject> BladeSounds() {
   static const auto sounds = std::make_shared<ArmeObject>(ArmeObject{
       {ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")}});

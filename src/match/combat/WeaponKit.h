@@ -119,6 +119,10 @@ InstanteProjectil* AddPooledShot(GameObject* root, Rigidbody2D* body, Transform*
 bool MirrorToStick(float x, HingeJoint2D* hj, float hingeX, std::initializer_list<MirroredPart> parts);
 /// Moves `weapon` so that its hinge's anchor, rather than its centre, sits on the limb.
 void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbody2D* limb);
+/// For a weapon held by a handle that carries the hinge: brings the handle's grip onto the
+/// limb's hold, then moves the handle (the hinge's object) out of the weapon to the weapon's
+/// parent, so that it hangs from the hand rather than from the weapon it carries.
+void HoldByHandle(Transform* weapon, HingeJoint2D* hj, const Rigidbody2D* limb);
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
 

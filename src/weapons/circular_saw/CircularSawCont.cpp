@@ -4,6 +4,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/combat/WeaponKit.h"
 #include "match/fighter/PlayerDirection.h"
 
 namespace game {
@@ -11,19 +12,12 @@ namespace game {
 CircularSawCont::CircularSawCont() { cooldownColor = kCircularSawCycle.bladeFired; }
 
 void CircularSawCont::OnInitWeapon() {
-  // The hand holds the handle, not the blade the weapon was posed by: bring the grip onto it.
-  if (hj && rbAttached) {
-    const Vec2 grip = hj->transform()->TransformPoint(hj->anchor());
-    const Vec2 hand = rbAttached->transform()->TransformPoint(hj->connectedAnchor());
-    const Vec3 p = transform()->position();
-    transform()->SetPosition(Vec3{p.x + hand.x - grip.x, p.y + hand.y - grip.y, p.z});
-  }
   const int layer = gameObject()->layer();
   if (rbManche) rbManche->gameObject()->SetLayer(layer);
   for (BoxCollider2D* tooth : scie)
     if (tooth) tooth->gameObject()->SetLayer(layer);
-  // The handle hangs from the hand, not from the blade it carries.
-  if (hj) hj->transform()->SetParent(transform()->parent());
+  // The hand holds the handle, not the blade the weapon was posed by.
+  WeaponKit::HoldByHandle(transform(), hj, rbAttached);
   Invoke("size", kCircularSawCycle.sizeDelay, [this] { size(); });
 }
 

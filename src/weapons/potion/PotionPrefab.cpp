@@ -34,6 +34,8 @@ struct PotionTuning {
   float glassDiameter = 0.56f;
   float liquidDiameter = 0.34f;
   float liquidY = -0.07f;  // the liquid settles below the bottle's axis
+  // Held by the neck in line with the forearm, glass away from the elbow.
+  float holdAngle = 180.f;
   float hingeLimit = 35.f;
   // Hits of the bottle itself (the draught's punch strikes with them).
   float damage = 0.1f;
@@ -129,6 +131,7 @@ GameObject* BuildPotion(Scene& s) {
       {.shots = kThrown, .pool = k.throwPool, .speed = k.throwSpeed, .clip = "whoosh"});
 
   cont->hj = hj;
+  cont->holdAngle = k.holdAngle;
   cont->weapData = kPotionData;
   cont->Abilities = {giant, toss};
   cont->spSkin = skin;
