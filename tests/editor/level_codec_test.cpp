@@ -142,3 +142,21 @@ TEST(LevelCodec, DeclaredSizesAreBounded) {
   EXPECT_TRUE(DecodeLevel(EncodeLevel(rows), back, e)) << e.ToString();
   EXPECT_EQ(back.size(), 100000u);
 }
+
+TEST(LevelCodec, EveryFileOfTheDataFolderReadsOrIsRefused) {
+  // Inputs the fuzzer kept (fuzz-*) stay here as regressions, beside the fixtures.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(DataDir())) {
+    const std::string bytes = ReadFile(e.path());
+    std::vector<TileData> rows;
+    LevelReadError err;
+    if (DecodeLevel(bytes, rows, err)) {
+      EXPECT_TRUE(SameRows(Decode(EncodeLevel(rows)), rows)) << e.path();
+    } else {
+      EXPECT_FALSE(err.reason.empty()) << e.path();
+      EXPECT_LE(err.offset, bytes.size()) << e.path();
+    }
+    ++files;
+  }
+  EXPECT_GE(files, 2);
+}

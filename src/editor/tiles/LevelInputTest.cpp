@@ -28,7 +28,11 @@ bool LevelInputTest::Load(const std::string& mapLoad) {
     const std::shared_ptr<TileData>& row = rows[i];
     std::string why = RowProblem(*row, static_cast<int>(tiles.size()));
     if (why.empty() && !PrefabExists(tiles[static_cast<size_t>(row->id)])) why = "kind " + std::to_string(row->id) + " has no template";
-    GameObject* g = why.empty() ? Instantiate(tiles[static_cast<size_t>(row->id)], Vec3{}, 0) : nullptr;
+    // A depth drawn anew each load orders overlapping pictures.
+    const Vec3 at{row->position[0], row->position[1], Random::Global().Range(-1.f, 1.f)};
+    GameObject* g = why.empty() ? Instantiate(tiles[static_cast<size_t>(row->id)], at, row->rotation,
+                                              Vec3{row->scale[0], row->scale[1], 0})
+                                : nullptr;
     Tile* t = g ? g->GetComponent<Tile>() : nullptr;
     if (!t) {
       Log::Warn("LevelInputTest: level '", mapLoad, "' row ", i, " not built (", why.empty() ? "no element" : why,
@@ -38,10 +42,6 @@ bool LevelInputTest::Load(const std::string& mapLoad) {
       continue;
     }
     t->tileData = row;
-    // A depth drawn anew each load orders overlapping pictures.
-    g->transform()->SetPosition(Vec3{row->position[0], row->position[1], Random::Global().Range(-1.f, 1.f)});
-    g->transform()->SetEulerZ(row->rotation);
-    g->transform()->SetLocalScale(Vec3{row->scale[0], row->scale[1], 0});
     made.push_back(t);
   }
   for (Tile* t : before) Destroy(t->gameObject());

@@ -188,6 +188,24 @@ GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, 
   return go;
 }
 
+GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, Vec3 localScale, Transform* parent) {
+  Scene& s = Engine::Get().scene();
+  if (!PrefabExists(prefab)) {
+    Log::Error("Instantiate: no prefab named '", prefab, "'");
+    return nullptr;
+  }
+  s.BeginBuild();
+  GameObject* go = CallPrefabFactory(s, prefab);
+  if (go) {
+    if (parent) go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalScale(localScale);
+    go->transform()->SetPosition(position);
+    go->transform()->SetEulerZ(eulerZ);
+  }
+  s.EndBuild();
+  return go;
+}
+
 GameObject* Instantiate(const GameObject* original, Vec3 position, float eulerZ, Transform* parent) {
   if (!original || original->prefabName().empty()) {
     Log::Error("Instantiate: the original has no prefab to copy");

@@ -119,6 +119,11 @@ class Engine {
 
 // Free helpers in the engine's usual style.
 GameObject* Instantiate(const std::string& prefab, Vec3 position = {}, float eulerZ = 0, Transform* parent = nullptr);
+/// The same with a local scale, set before the object wakes: its colliders are built once, at
+/// that scale (a scale set afterwards rebuilds them, which for thousands of objects made in one
+/// frame costs Box2D a scan of every new proxy per rebuild).
+GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, Vec3 localScale,
+                        Transform* parent = nullptr);
 /// Copies a live object by instantiating its prefab at its pose, scale kept.
 GameObject* Instantiate(const GameObject* original, Vec3 position, float eulerZ, Transform* parent = nullptr);
 void Destroy(GameObject* go, float delay = 0);

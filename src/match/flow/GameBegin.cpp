@@ -251,10 +251,9 @@ void GameBegin::BuildLevel(const std::string& name, const SaveData& level) {
       Log::Warn("GameBegin: edited level '", name, "' row ", i, " skipped: ", why);
       continue;
     }
-    GameObject* g = Instantiate(tile[static_cast<size_t>(e->id)], Vec3{e->position[0], e->position[1], 0}, e->rotation);
-    if (!g) continue;
-    g->transform()->SetLocalScale(Vec3{e->scale[0], e->scale[1], 0});
-    if (testTile) testTile(g, e);
+    GameObject* g = Instantiate(tile[static_cast<size_t>(e->id)], Vec3{e->position[0], e->position[1], 0}, e->rotation,
+                                Vec3{e->scale[0], e->scale[1], 0});
+    if (g && testTile) testTile(g, e);
   }
 }
 
