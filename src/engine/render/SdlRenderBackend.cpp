@@ -69,13 +69,19 @@ void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
   float h = float(height());
   std::vector<SDL_Vertex>& verts = verts_;
   verts.resize(tris.size());
+  bool opaque = true;
   for (size_t i = 0; i < tris.size(); ++i) {
     const Vertex2D& v = tris[i];
     verts[i].position = {v.position.x, h - v.position.y};
     verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
     verts[i].tex_coord = {0, 0};
+    opaque = opaque && verts[i].color.a == 255;
   }
+  // Opaque shapes need no blending: without it the software renderer fills spans directly,
+  // several times faster than blending every pixel.
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Vec2 SdlRenderBackend::MeasureText(const std::string& text, float pixelHeight) {
