@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "match/effects/ColisionAera.h"
+#include "match/effects/DestroyInTime.h"
 
 namespace game {
 
@@ -32,6 +33,17 @@ CircleCollider2D* AddCircle(GameObject* go, float diameter, bool trigger) {
   c->SetRadius(diameter * 0.5f);
   c->SetTrigger(trigger);
   return c;
+}
+
+GameObject* VariantWithLife(Scene& s, const char* base, const char* name, int life) {
+  GameObject* go = CallPrefabFactory(s, base);
+  if (!go) return nullptr;
+  go->name = name;
+  auto* end = go->GetComponent<DestroyInTime>();
+  if (!end) end = go->AddComponent<DestroyInTime>();
+  end->timeToDesactive = life;
+  go->SetActive(false);
+  return go;
 }
 
 }  // namespace game

@@ -19,4 +19,8 @@ SpriteRenderer* AddShapeSprite(GameObject* go, Sprite s, Color c, int order);
 /// Templates are authored for team 0: the area hits every side but team 0.
 void HitOthers(ColisionAera* a);
 
+/// A copy of template `base` named `name` that hides itself `life` physics steps after it is
+/// shown; switched off. Null when `base` is not a template.
+GameObject* VariantWithLife(Scene& s, const char* base, const char* name, int life);
+
 }  // namespace game

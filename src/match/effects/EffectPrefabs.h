@@ -3,6 +3,7 @@
 // authored for team 0 and bound to its owner with Effect::Init.
 namespace game::EffectPrefab {
 inline constexpr const char* kDamageArea = "DamageArea";
+inline constexpr const char* kFlame = "Flame";
 inline constexpr const char* kExplosion = "Explosion";
 inline constexpr const char* kGrowingBlast = "GrowingBlast";
 inline constexpr const char* kLavaZone = "LavaZone";
@@ -10,6 +11,8 @@ inline constexpr const char* kElectricField = "ElectricField";
 inline constexpr const char* kFreezeTouch = "FreezeTouch";
 inline constexpr const char* kGrowthPickup = "GrowthPickup";
 inline constexpr const char* kRingShot = "RingShot";
+inline constexpr const char* kFireShot = "FireShot";
+inline constexpr const char* kLaserShot = "LaserShot";
 inline constexpr const char* kRingOfShots = "RingOfShots";
 inline constexpr const char* kTeleport = "TeleportEffect";
 inline constexpr const char* kSwingShot = "SwingShot";

@@ -24,6 +24,9 @@ struct AreaPrefabTuning {
   // Damage area: a box, units; base damage of one hit.
   Vec2 areaSize{2.f, 2.f};
   float areaDamage = 0.1f;
+  // Flame: a damage area rising along its own +y from its pivot, units; shown for flameLife steps.
+  float flameWidth = 0.5f, flameLength = 0.9f;
+  int flameLife = 40;
   // Explosion: circle of diameter 1 at scale 1, growing by blastGrow of scale per step.
   float blastDiameter = 1.f;
   float blastStart = 0.5f;
@@ -41,6 +44,7 @@ struct AreaPrefabTuning {
   float pickupDiameter = 0.8f;
   // Colours.
   Color areaColor{1, 0.4f, 0.1f, 0.35f};
+  Color flameColor{1, 0.45f, 0.1f, 0.7f};
   Color blastColor{1, 0.8f, 0.2f, 0.8f};
   Color lavaColor{1, 0.3f, 0, 1};
   Color fieldColor{0.6f, 0.8f, 1, 0.5f};
@@ -68,6 +72,20 @@ GameObject* BuildDamageArea(Scene& scene) {
   auto* eff = go->AddComponent<Effect>();
   eff->GameObjlayer = {go};
   eff->colAera = {area};
+  return go;
+}
+
+GameObject* BuildFlame(Scene& scene) {
+  GameObject* go = VariantWithLife(scene, EffectPrefab::kDamageArea, EffectPrefab::kFlame, kT.flameLife);
+  if (!go) return nullptr;
+  if (auto* box = go->GetComponent<BoxCollider2D>()) {
+    box->SetSize({kT.flameWidth, kT.flameLength});
+    box->SetOffset({0, kT.flameLength / 2});
+  }
+  if (auto* sr = go->GetComponent<SpriteRenderer>()) {
+    sr->sprite = Sprite::Polygon({{-kT.flameWidth / 2, 0}, {kT.flameWidth / 2, 0}, {0, kT.flameLength}});
+    sr->color = kT.flameColor;
+  }
   return go;
 }
 
@@ -158,6 +176,7 @@ GameObject* BuildGrowthPickup(Scene& scene) {
 }  // namespace
 
 static const bool kRegArea = eng::RegisterPrefab(EffectPrefab::kDamageArea, &BuildDamageArea);
+static const bool kRegFlame = eng::RegisterPrefab(EffectPrefab::kFlame, &BuildFlame);
 static const bool kRegExplosion = eng::RegisterPrefab(EffectPrefab::kExplosion, &BuildExplosion);
 static const bool kRegGrowing = eng::RegisterPrefab(EffectPrefab::kGrowingBlast, &BuildGrowingBlast);
 static const bool kRegLava = eng::RegisterPrefab(EffectPrefab::kLavaZone, &BuildLavaZone);

@@ -28,6 +28,11 @@ struct ShotPrefabTuning {
   float ringShotMass = 0.2f;   // kg: the 400 impulse gives it its speed
   float ringShotDamage = 0.08f;
   int ringShotLife = 50;       // physics steps
+  // Fire and laser shots: ring shots with their own colour and life; the laser is fast.
+  int fireShotLife = 25;
+  int laserShotLife = 30;
+  Color fireColor{1, 0.45f, 0.1f, 1};
+  Color laserColor{1, 0.15f, 0.2f, 1};
   // Teleport: exit velocity before its division, units/s.
   float teleportExitX = 0.f, teleportExitY = 10.f;
   // Scripted motions: speed change per step, limit (units/s, or deg/step for the orbit).
@@ -78,6 +83,24 @@ GameObject* BuildRingShot(Scene& scene) {
   eff->GameObjlayer = {go};
   eff->colAera = {area};
   go->SetActive(false);
+  return go;
+}
+
+GameObject* RingShotVariant(Scene& scene, const char* name, int life, Color c) {
+  GameObject* go = VariantWithLife(scene, EffectPrefab::kRingShot, name, life);
+  if (!go) return nullptr;
+  if (auto* sr = go->GetComponent<SpriteRenderer>()) sr->color = c;
+  return go;
+}
+
+GameObject* BuildFireShot(Scene& scene) {
+  return RingShotVariant(scene, EffectPrefab::kFireShot, kT.fireShotLife, kT.fireColor);
+}
+
+GameObject* BuildLaserShot(Scene& scene) {
+  GameObject* go = RingShotVariant(scene, EffectPrefab::kLaserShot, kT.laserShotLife, kT.laserColor);
+  if (go)
+    if (auto* rb = go->GetComponent<Rigidbody2D>()) rb->SetBullet(true);  // fast: checked for tunnelling
   return go;
 }
 
@@ -199,6 +222,8 @@ GameObject* BuildSteeredShot(Scene& scene) {
 }  // namespace
 
 static const bool kRegRingShot = eng::RegisterPrefab(EffectPrefab::kRingShot, &BuildRingShot);
+static const bool kRegFireShot = eng::RegisterPrefab(EffectPrefab::kFireShot, &BuildFireShot);
+static const bool kRegLaserShot = eng::RegisterPrefab(EffectPrefab::kLaserShot, &BuildLaserShot);
 static const bool kRegRing = eng::RegisterPrefab(EffectPrefab::kRingOfShots, &BuildRingOfShots);
 static const bool kRegTeleport = eng::RegisterPrefab(EffectPrefab::kTeleport, &BuildTeleport);
 static const bool kRegSwing = eng::RegisterPrefab(EffectPrefab::kSwingShot, &BuildSwingShot);

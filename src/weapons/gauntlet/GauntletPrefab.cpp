@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/CollisionWeapon.h"
 #include "match/combat/WeaponKit.h"
-#include "match/effects/DestroyInTime.h"
+#include "match/effects/EffectPrefabParts.h"
 #include "match/effects/EffectPrefabs.h"
 #include "match/health/electricity.h"
 #include "weapons/gauntlet/GauntletCont.h"
@@ -119,29 +119,19 @@ GameObject* BuildGauntlet(Scene& s) {
   return root;
 }
 
-// A shared template given an end: shown for `life` steps.
-GameObject* WithLife(Scene& s, const char* base, const char* name, int life) {
-  GameObject* go = CallPrefabFactory(s, base);
-  if (!go) return nullptr;
-  go->name = name;
-  auto* end = go->GetComponent<DestroyInTime>();
-  if (!end) end = go->AddComponent<DestroyInTime>();
-  end->timeToDesactive = life;
-  go->SetActive(false);
-  return go;
-}
-
 GameObject* BuildField(Scene& s) {
-  GameObject* go = WithLife(s, EffectPrefab::kElectricField, kFieldPrefab, kGauntlet.fieldLife);
+  GameObject* go = VariantWithLife(s, EffectPrefab::kElectricField, kFieldPrefab, kGauntlet.fieldLife);
   if (go)
     if (auto* field = go->GetComponent<electricity>()) field->holdSeconds = kGauntlet.fieldHold;
   return go;
 }
-GameObject* BuildFreeze(Scene& s) { return WithLife(s, EffectPrefab::kFreezeTouch, kFreezePrefab, kGauntlet.freezeLife); }
+GameObject* BuildFreeze(Scene& s) {
+  return VariantWithLife(s, EffectPrefab::kFreezeTouch, kFreezePrefab, kGauntlet.freezeLife);
+}
 
 // The ray: the ring shot, fast, short-lived and checked for tunnelling.
 GameObject* BuildRay(Scene& s) {
-  GameObject* go = WithLife(s, EffectPrefab::kRingShot, kRayPrefab, kGauntlet.rayLife);
+  GameObject* go = VariantWithLife(s, EffectPrefab::kRingShot, kRayPrefab, kGauntlet.rayLife);
   if (!go) return nullptr;
   if (auto* rb = go->GetComponent<Rigidbody2D>()) rb->SetBullet(true);
   return go;

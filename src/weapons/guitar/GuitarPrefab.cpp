@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/CollisionWeapon.h"
 #include "match/combat/WeaponKit.h"
-#include "match/effects/DestroyInTime.h"
+#include "match/effects/EffectPrefabParts.h"
 #include "match/effects/EffectPrefabs.h"
 #include "match/health/electricity.h"
 #include "weapons/guitar/GuitareAbilities.h"
@@ -126,21 +126,11 @@ GameObject* BuildGuitar(Scene& s) {
   return root;
 }
 
-// A shared template given an end: shown for `life` steps.
-GameObject* WithLife(Scene& s, const char* base, const char* name, int life) {
-  GameObject* go = CallPrefabFactory(s, base);
-  if (!go) return nullptr;
-  go->name = name;
-  auto* end = go->GetComponent<DestroyInTime>();
-  if (!end) end = go->AddComponent<DestroyInTime>();
-  end->timeToDesactive = life;
-  go->SetActive(false);
-  return go;
+GameObject* BuildAttack(Scene& s) {
+  return VariantWithLife(s, EffectPrefab::kDamageArea, kAttackPrefab, kGuitar.attackLife);
 }
-
-GameObject* BuildAttack(Scene& s) { return WithLife(s, EffectPrefab::kDamageArea, kAttackPrefab, kGuitar.attackLife); }
 GameObject* BuildStaying(Scene& s) {
-  GameObject* go = WithLife(s, EffectPrefab::kElectricField, kStayingPrefab, kGuitar.stayingLife);
+  GameObject* go = VariantWithLife(s, EffectPrefab::kElectricField, kStayingPrefab, kGuitar.stayingLife);
   if (go)
     if (auto* field = go->GetComponent<electricity>()) field->holdSeconds = kGuitar.stayingHold;
   return go;

@@ -78,7 +78,8 @@ const WeaponDataRef kHarpData = std::make_shared<WeaponData>(
 const ColorShemeRef kHarpColors =
     std::make_shared<ColorSheme>(ColorSheme{{kHarp.note, kHarp.returning, kHarp.steered}});
 // Each ability fires entry 0 (its number is the harp's variant, 0).
-const ParticleConteneurRef kNoteShots = std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kRingShot}});
+const ParticleConteneurRef kNoteShots =
+    std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kRingShot}});
 const ParticleConteneurRef kReturnShots =
     std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kReturnShot}});
 const ParticleConteneurRef kSteeredShots =
@@ -102,7 +103,8 @@ GameObject* BuildHarp(Scene& s) {
   auto* hj = WeaponKit::AddLimbHinge(root, {.limit = k.hingeLimit});
 
   WeaponKit::AddSprite(s, rt, "Pillar", Sprite::Box(k.pillarWidth, k.pillarLength), k.gold, k.order, {0, pillarY});
-  WeaponKit::AddSprite(s, rt, "Neck", Sprite::Box(k.neckWidth, k.neckHeight), k.gold, k.order, {k.neckWidth / 2, neckY});
+  WeaponKit::AddSprite(s, rt, "Neck", Sprite::Box(k.neckWidth, k.neckHeight), k.gold, k.order,
+                       {k.neckWidth / 2, neckY});
   WeaponKit::AddSprite(s, rt, "SoundBox", Sprite::Box(k.boxWidth, k.boxLength), k.wood, k.order, {k.boxX, boxY});
   for (int i = 1; i <= 3; ++i) {
     const float x = k.boxX * static_cast<float>(i) / 4;
