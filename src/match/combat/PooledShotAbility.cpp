@@ -60,16 +60,20 @@ void PooledShotAbility::CommonStart(int timeAb, PlayerDirection* playdirPl, int 
   if (!FirstTime) BuildPool(poolParent, switchOffBuilt);
 }
 
+std::string PooledShotAbility::TemplateFor(int /*slot*/) const {
+  return ListPrefabEffect ? ListPrefabEffect->At(numAb) : std::string();
+}
+
 void PooledShotAbility::BuildPool(Transform* parent, bool switchOffBuilt) {
   if (FirstTime) return;
   FirstTime = true;  // later activations never rebuild, whatever their ability number
-  const std::string prefab = ListPrefabEffect ? ListPrefabEffect->At(numAb) : std::string();
-  if (prefab.empty()) {
-    Log::Warn(gameObject()->name, ": no projectile template at entry ", numAb, "; the pool stays empty");
-    return;
-  }
   Vec3 at = parent ? parent->position() : Vec3{};
   for (size_t i = 0; i < bullets.size(); ++i) {
+    const std::string prefab = TemplateFor(static_cast<int>(i));
+    if (prefab.empty()) {
+      Log::Warn(gameObject()->name, ": no projectile template for slot ", i, " (entry ", numAb, "); it stays empty");
+      continue;
+    }
     GameObject* go = Instantiate(prefab, at, 0, parent);
     if (!go) continue;
     bullets[i] = go->GetComponent<Rigidbody2D>();
@@ -91,7 +95,9 @@ void PooledShotAbility::LaunchAlongAim(Rigidbody2D& b, const Transform& muzzle, 
   if (clearVelocity) b.SetVelocity({});
   b.gameObject()->SetActive(true);
   // The shot's own axes are taken from the pose just set: the body may not have synced yet.
-  const Vec2 push = how.DirArme ? Vec2::Rotate(Vec2{how.xRatioRel, how.yRatioRel} * speed, rot) : aim * -speed;
+  const Vec2 push = how.DirArme    ? Vec2::Rotate(Vec2{how.xRatioRel, how.yRatioRel} * speed, rot)
+                    : how.alongAim ? aim * speed
+                                   : aim * -speed;
   b.AddForce(push, ForceMode2D::Impulse);
 }
 

@@ -25,6 +25,7 @@ struct ShotAim {
   Vec2 defaultpos{};        // offset in the shot's own axes, after it is oriented
   bool DirArme = false;     // orient and push by the muzzle instead of the aim
   float xRatioRel = 0.f, yRatioRel = 0.f;  // push direction in the shot's own axes with DirArme
+  bool alongAim = false;    // without DirArme: pushed along the aim instead of against it
 };
 
 class PooledShotAbility : public ABILITY_CLASS {
@@ -64,8 +65,8 @@ class PooledShotAbility : public ABILITY_CLASS {
   int FirstIdle() const;
 
   /// Places `b` at `muzzle`, orients and offsets it, (optionally) clears its velocity,
-  /// switches it on and pushes it with `speed`: along -`aim` in scene axes, or with `DirArme`
-  /// along its own (xRatioRel, yRatioRel).
+  /// switches it on and pushes it with `speed`: along -`aim` (or `aim` with `alongAim`) in
+  /// scene axes, or with `DirArme` along its own (xRatioRel, yRatioRel).
   static void LaunchAlongAim(Rigidbody2D& b, const Transform& muzzle, Vec2 aim, float speed, const ShotAim& how,
                              bool clearVelocity);
 
@@ -74,9 +75,12 @@ class PooledShotAbility : public ABILITY_CLASS {
   /// `volume`, and on first use the pool under `poolParent` (the scene root when null).
   void CommonStart(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb, const AudioClip* clip,
                    float volume, Transform* poolParent, bool switchOffBuilt = true);
-  /// Builds every slot from entry `numAb` of `ListPrefabEffect`, binds each to `rb`, the holder
-  /// and the team, and (unless told not to) switches it off. Runs once.
+  /// Builds every slot from its template (entry `numAb` of `ListPrefabEffect` unless the ability
+  /// says), binds each to `rb`, the holder and the team, and (unless told not to) switches it
+  /// off. Runs once.
   void BuildPool(Transform* parent, bool switchOffBuilt = true);
+  /// The template of pool slot `slot`: by default one for the whole pool.
+  virtual std::string TemplateFor(int /*slot*/) const;
   /// For abilities that link each new projectile back to themselves.
   virtual void OnPoolObjectBuilt(GameObject* /*projectile*/, int /*slot*/) {}
   /// Once per physics step while the ability runs, before the timer counts down.

@@ -111,7 +111,7 @@ void StandardWeaponCont::activePower(int numAbility, int /*NumTeam*/) {
   TimeAbilityActive = TimeAbilityActiveMax = weapData ? weapData->CooldownAt(d) : 0;
   if (SpriteRenderer* i = Indicator()) i->color = cooldownColor;
   if (ABILITY_CLASS* ab = AbilityFor(numAbility))
-    ab->activated(weapData ? weapData->ActiveDurationAt(d) : 0, playDir, TypeWeapon, numTeam);
+    ab->activated(weapData ? weapData->ActiveDurationAt(d) : 0, playDir, AbilityNumberFor(numAbility), numTeam);
   else
     Log::Debug(gameObject()->name, ": no ability for power ", numAbility);
 }

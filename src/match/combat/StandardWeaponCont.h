@@ -84,6 +84,8 @@ class StandardWeaponCont : public WEAPON_CLASS {
   virtual int DataIndexFor(int n) const { return n; }
   /// The power a release fires.
   virtual int ReleasePower() const { return AbilityActive; }
+  /// The number the ability of power `n` is given (the template it picks).
+  virtual int AbilityNumberFor(int /*n*/) const { return TypeWeapon; }
 
   /// The sprite that shows ready and cooling colours: `sp`, unless the weapon keeps a separate one.
   virtual SpriteRenderer* Indicator() const { return sp; }

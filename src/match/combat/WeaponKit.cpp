@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Effector2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/CollisionWeapon.h"
@@ -138,6 +139,18 @@ std::shared_ptr<const ArmeObject> BladeSounds() {
   static const auto sounds = std::make_shared<ArmeObject>(ArmeObject{
       {ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")}});
   return sounds;
+}
+
+void SetKnockBack(CollisionWeapon* hit, float force, float radius) {
+  PointEffector2D* push = hit ? hit->impact : nullptr;
+  if (!push) return;
+  push->SetForceMagnitude(force);
+  if (auto* zone = push->GetComponent<CircleCollider2D>()) zone->SetRadius(radius);
+}
+
+void ShowOnly(std::span<GameObject* const> indicators, int n) {
+  for (size_t i = 0; i < indicators.size(); ++i)
+    if (indicators[i]) indicators[i]->SetActive(static_cast<int>(i) == n);
 }
 
 Rigidbody2D* LimbAt(const std::vector<Rigidbody2D*>& limbs, size_t i) { return i < limbs.size() ? limbs[i] : nullptr; }

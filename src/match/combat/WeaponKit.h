@@ -3,6 +3,7 @@
 // shape sprites, hit detectors from one definition, and one call that hands a weapon to a fighter.
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,10 @@ void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbod
 void HoldByHandle(Transform* weapon, HingeJoint2D* hj, const Rigidbody2D* limb);
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
+/// The burst push of `hit` (its holder's, taken at set-up): `force` N over `radius` units.
+void SetKnockBack(CollisionWeapon* hit, float force, float radius);
+/// Shows indicator object `n` alone; any other number hides them all.
+void ShowOnly(std::span<GameObject* const> indicators, int n);
 
 /// `limbs[i]`, or null past the end (a fighter without that limb).
 Rigidbody2D* LimbAt(const std::vector<Rigidbody2D*>& limbs, size_t i);

@@ -2,13 +2,11 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/combat/WeaponKit.h"
 
 namespace game {
 
-void ShurikenCont::ShowIndicator(int n) {
-  for (size_t i = 0; i < indic.size(); ++i)
-    if (indic[i]) indic[i]->SetActive(static_cast<int>(i) == n);
-}
+void ShurikenCont::ShowIndicator(int n) { WeaponKit::ShowOnly(indic, n); }
 
 void ShurikenCont::ShowBase(bool shown) {
   if (spBase) spBase->SetEnabled(shown);

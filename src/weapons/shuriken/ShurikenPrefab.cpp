@@ -99,16 +99,8 @@ GameObject* BuildShuriken(Scene& s) {
       {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
        .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
 
-  auto* toss = root->AddComponent<InstanteProjectil>();
-  toss->arme = root;
-  toss->rb = rb;
-  toss->SpawnPoint = t;
-  toss->ListPrefabEffect = kStars;
-  toss->bullets.assign(static_cast<size_t>(k.pool), {});
-  toss->SpeedBullet = k.throwImpulse;
-  toss->shot = ClipLibrary::Get("swing");
-  toss->SetEnabled(false);
-  assert(toss->PoolTemplateReady(0));
+  InstanteProjectil* toss =
+      WeaponKit::AddPooledShot(root, rb, t, {.shots = kStars, .pool = k.pool, .speed = k.throwImpulse, .clip = "swing"});
 
   auto* dash = root->AddComponent<FireDash>();
   dash->arme = root;
