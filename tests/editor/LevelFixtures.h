@@ -7,13 +7,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "editor/levelfile/LevelCodec.h"
 #include "editor/levelfile/SaveData.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/DataFolder.h"
 
 namespace leveltest {
 
@@ -100,5 +106,53 @@ inline bool SameRows(const std::vector<game::TileData>& a, const std::vector<gam
   }
   return true;
 }
+
+/// A fresh data folder per test, warnings and errors of the log kept; memory-only afterwards.
+class LevelFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/stickduel-levels-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    eng::DataFolder::SetOverride(dir);
+    eng::DataFiles::ResetMemoryForTests();
+    game::SaveData::SetCurrent(game::SaveData{});
+    oldSink = eng::Log::SetSink([this](eng::LogLevel l, const std::string& m) {
+      if (l >= eng::LogLevel::Warning) log.push_back(m);
+    });
+  }
+  void TearDown() override {
+    eng::Log::SetSink(oldSink);
+    eng::DataFolder::SetMemoryOnly();
+    game::SaveData::SetCurrent(game::SaveData{});
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path Levels() const { return dir / "levels"; }
+  std::filesystem::path File(const std::string& name) const { return Levels() / (name + ".lvl"); }
+  /// Writes a file of the levels folder as another program would.
+  void Put(const std::string& file, const std::string& bytes) {
+    std::filesystem::create_directories(Levels());
+    std::ofstream(Levels() / file, std::ios::binary) << bytes;
+  }
+  void Store(const std::string& name, const std::vector<game::TileData>& rows) {
+    Put(name + ".lvl", game::EncodeLevel(rows));
+  }
+  std::vector<game::TileData> Stored(const std::string& name) {
+    std::vector<game::TileData> rows;
+    game::LevelReadError e;
+    EXPECT_TRUE(game::DecodeLevel(ReadFile(File(name)), rows, e)) << e.ToString();
+    return rows;
+  }
+  int Logged(const std::string& s) const {
+    int n = 0;
+    for (const auto& l : log) n += l.find(s) != std::string::npos;
+    return n;
+  }
+
+  std::filesystem::path dir;
+  std::vector<std::string> log;
+  eng::Log::Sink oldSink;
+};
 
 }  // namespace leveltest

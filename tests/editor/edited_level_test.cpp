@@ -28,40 +28,8 @@ using namespace leveltest;
 namespace fs = std::filesystem;
 
 namespace {
-class EditedLevel : public ::testing::Test {
+class EditedLevel : public LevelFolderTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/stickduel-edited-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    eng::DataFolder::SetOverride(dir);
-    SaveData::SetCurrent(SaveData{});
-    oldSink = eng::Log::SetSink([this](eng::LogLevel l, const std::string& m) {
-      if (l >= eng::LogLevel::Warning) log.push_back(m);
-    });
-  }
-  void TearDown() override {
-    eng::Log::SetSink(oldSink);
-    eng::DataFolder::SetMemoryOnly();
-    SaveData::SetCurrent(SaveData{});
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  void Store(const std::string& name, const std::vector<TileData>& rows) {
-    fs::create_directories(dir / "levels");
-    std::ofstream(dir / "levels" / (name + ".lvl"), std::ios::binary) << EncodeLevel(rows);
-  }
-  std::vector<TileData> Stored(const std::string& name) {
-    std::vector<TileData> rows;
-    LevelReadError e;
-    EXPECT_TRUE(DecodeLevel(ReadFile(dir / "levels" / (name + ".lvl")), rows, e)) << e.ToString();
-    return rows;
-  }
-  int Logged(const std::string& s) const {
-    int n = 0;
-    for (const auto& l : log) n += l.find(s) != std::string::npos;
-    return n;
-  }
   HeadlessOptions Match(uint64_t seed = 1) const {
     HeadlessOptions o;
     o.types = std::array<int, 4>{2, 2, -1, -1};
@@ -70,10 +38,6 @@ class EditedLevel : public ::testing::Test {
     o.dataDir = dir.string();
     return o;
   }
-
-  fs::path dir;
-  std::vector<std::string> log;
-  eng::Log::Sink oldSink;
 };
 
 // Floor, two loose blocks, a swing, a surface and a fixed ledge; then a row of an unknown kind.

@@ -18,30 +18,8 @@ using namespace leveltest;
 namespace fs = std::filesystem;
 
 namespace {
-class LevelStore : public ::testing::Test {
+class LevelStore : public LevelFolderTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/stickduel-levels-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    eng::DataFolder::SetOverride(dir);
-    eng::DataFiles::ResetMemoryForTests();
-    oldSink = eng::Log::SetSink([this](eng::LogLevel l, const std::string& m) {
-      if (l >= eng::LogLevel::Warning) log.push_back(m);
-    });
-  }
-  void TearDown() override {
-    eng::Log::SetSink(oldSink);
-    eng::DataFolder::SetMemoryOnly();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path Levels() const { return dir / SaveSystem::kFolder; }
-  fs::path File(const std::string& name) const { return Levels() / (name + SaveSystem::kExtension); }
-  void Put(const std::string& file, const std::string& bytes) {
-    fs::create_directories(Levels());
-    std::ofstream(Levels() / file, std::ios::binary) << bytes;
-  }
   static SaveData Level(const std::vector<TileData>& rows) {
     SaveData d;
     for (const TileData& r : rows) d.tiles.push_back(std::make_shared<TileData>(r));
@@ -60,9 +38,6 @@ class LevelStore : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
-  std::vector<std::string> log;
-  eng::Log::Sink oldSink;
 };
 }  // namespace
 

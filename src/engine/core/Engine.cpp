@@ -171,7 +171,9 @@ void Engine::ApplyPendingLoad() {
   scene_->EndBuild();
 }
 
-GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, Transform* parent) {
+namespace {
+// The prefab built in one build scope, posed (and scaled, when asked) before anything wakes.
+GameObject* Build(const std::string& prefab, Vec3 position, float eulerZ, const Vec3* localScale, Transform* parent) {
   Scene& s = Engine::Get().scene();
   if (!PrefabExists(prefab)) {
     Log::Error("Instantiate: no prefab named '", prefab, "'");
@@ -181,29 +183,21 @@ GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, 
   GameObject* go = CallPrefabFactory(s, prefab);
   if (go) {
     if (parent) go->transform()->SetParent(parent, false);
+    if (localScale) go->transform()->SetLocalScale(*localScale);
     go->transform()->SetPosition(position);
     go->transform()->SetEulerZ(eulerZ);
   }
   s.EndBuild();
   return go;
 }
+}  // namespace
+
+GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, Transform* parent) {
+  return Build(prefab, position, eulerZ, nullptr, parent);
+}
 
 GameObject* Instantiate(const std::string& prefab, Vec3 position, float eulerZ, Vec3 localScale, Transform* parent) {
-  Scene& s = Engine::Get().scene();
-  if (!PrefabExists(prefab)) {
-    Log::Error("Instantiate: no prefab named '", prefab, "'");
-    return nullptr;
-  }
-  s.BeginBuild();
-  GameObject* go = CallPrefabFactory(s, prefab);
-  if (go) {
-    if (parent) go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalScale(localScale);
-    go->transform()->SetPosition(position);
-    go->transform()->SetEulerZ(eulerZ);
-  }
-  s.EndBuild();
-  return go;
+  return Build(prefab, position, eulerZ, &localScale, parent);
 }
 
 GameObject* Instantiate(const GameObject* original, Vec3 position, float eulerZ, Transform* parent) {
@@ -211,17 +205,8 @@ GameObject* Instantiate(const GameObject* original, Vec3 position, float eulerZ,
     Log::Error("Instantiate: the original has no prefab to copy");
     return nullptr;
   }
-  Scene& s = Engine::Get().scene();
-  s.BeginBuild();
-  GameObject* go = CallPrefabFactory(s, original->prefabName());
-  if (go) {
-    if (parent) go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalScale(original->transform()->localScale());
-    go->transform()->SetPosition(position);
-    go->transform()->SetEulerZ(eulerZ);
-  }
-  s.EndBuild();
-  return go;
+  const Vec3 scale = original->transform()->localScale();
+  return Build(original->prefabName(), position, eulerZ, &scale, parent);
 }
 
 void Destroy(GameObject* go, float delay) { Engine::Get().scene().Destroy(go, delay); }
