@@ -4,13 +4,12 @@
 
 #include <algorithm>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Effector2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "match/fighter/Equilibre.h"
 #include "match/fighter/Jambe.h"
 #include "match/fighter/Pied.h"
@@ -42,11 +41,7 @@ void BootsCont::OnInitWeapon() {
     boot->SetEulerZ(foot->rotation());
     j->SetConnectedBody(foot);
   }
-  for (CollisionWeapon* c : colWeap) {
-    if (!c || !c->impact) continue;
-    c->impact->SetForceMagnitude(kBootsCont.knockForce);
-    if (auto* area = c->impact->GetComponent<CircleCollider2D>()) area->SetRadius(kBootsCont.knockRadius);
-  }
+  for (CollisionWeapon* c : colWeap) WeaponKit::SetKnockBack(c, kBootsCont.knockForce, kBootsCont.knockRadius);
   // Worn on the side's ability layer rather than its weapon layer.
   if (int layer = WeaponLayerOf(numTeam); layer >= 0) {
     gameObject()->SetLayer(AbilityLayerOf(layer));

@@ -1,10 +1,9 @@
 #include "weapons/dagger/DaggerCont.h"
 
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Effector2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "match/fighter/PlayerDirection.h"
 
 namespace game {
@@ -12,11 +11,7 @@ namespace game {
 DaggerCont::DaggerCont() { cooldownColor = kDaggerCont.cooldown; }
 
 void DaggerCont::OnInitWeapon() {
-  for (CollisionWeapon* c : colWeap) {
-    if (!c || !c->impact) continue;
-    c->impact->SetForceMagnitude(kDaggerCont.knockForce);
-    if (auto* area = c->impact->GetComponent<CircleCollider2D>()) area->SetRadius(kDaggerCont.knockRadius);
-  }
+  for (CollisionWeapon* c : colWeap) WeaponKit::SetKnockBack(c, kDaggerCont.knockForce, kDaggerCont.knockRadius);
   rigid.clear();
   for (Rigidbody2D* rb : playDir->gameObject()->GetComponentsInChildren<Rigidbody2D>()) rigid.emplace_back(rb);
 }

@@ -1,13 +1,12 @@
 #include "weapons/flail/FlailCont.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
-#include "engine/physics/Effector2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/health/CharHP.h"
 #include "weapons/flail/FlailExplosion.h"
@@ -41,11 +40,7 @@ void FlailCont::OnInitWeapon() {
   hand_ = rbAttached;
   body_ = playDir->AvanceCorps;
   charData = playDir->GetComponent<CharHP>();
-  if (!colWeap.empty() && colWeap[0] && colWeap[0]->impact) {
-    PointEffector2D* push = colWeap[0]->impact;
-    push->forceMagnitude = kFlailCycle.knockForce;
-    if (auto* zone = push->GetComponent<CircleCollider2D>()) zone->SetRadius(kFlailCycle.knockRadius);
-  }
+  if (!colWeap.empty()) WeaponKit::SetKnockBack(colWeap[0], kFlailCycle.knockForce, kFlailCycle.knockRadius);
   for (BoxCollider2D* spike : Pic)
     if (spike) spike->gameObject()->SetLayer(gameObject()->layer());
 }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Effector2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "match/fighter/PlayerDirection.h"
 #include "match/health/CharHP.h"
 #include "weapons/hammer/HammerRotation.h"
@@ -49,11 +48,7 @@ void HammerCont::OnInitWeapon() {
     hj->transform()->SetParent(transform()->parent());
     hj->SetConnectedBody(rbAttached);
   }
-  if (!colWeap.empty() && colWeap[0] && colWeap[0]->impact) {
-    PointEffector2D* push = colWeap[0]->impact;
-    push->forceMagnitude = k.knockForce;
-    if (auto* zone = push->GetComponent<CircleCollider2D>()) zone->SetRadius(k.knockRadius);
-  }
+  if (!colWeap.empty()) WeaponKit::SetKnockBack(colWeap[0], k.knockForce, k.knockRadius);
   if (rbManche) rbManche->gameObject()->SetLayer(gameObject()->layer());
   for (Rigidbody2D* rb : {rbManche, Rb})
     if (rb) rb->SetConstraints(RigidbodyConstraints2D::None);

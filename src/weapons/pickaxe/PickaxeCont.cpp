@@ -1,11 +1,10 @@
 #include "weapons/pickaxe/PickaxeCont.h"
 
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Effector2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/combat/CollisionWeapon.h"
+#include "match/combat/WeaponKit.h"
 #include "match/effects/suiveur.h"
 #include "match/fighter/PlayerDirection.h"
 
@@ -20,11 +19,7 @@ void PickaxeCont::OnInitWeapon() {
     hj->transform()->SetParent(transform()->parent());
     hj->SetConnectedBody(rbAttached);
   }
-  if (!colWeap.empty() && colWeap[0] && colWeap[0]->impact) {
-    PointEffector2D* push = colWeap[0]->impact;
-    push->forceMagnitude = k.knockForce;
-    if (auto* zone = push->GetComponent<CircleCollider2D>()) zone->SetRadius(k.knockRadius);
-  }
+  if (!colWeap.empty()) WeaponKit::SetKnockBack(colWeap[0], k.knockForce, k.knockRadius);
   if (rbManche) rbManche->gameObject()->SetLayer(gameObject()->layer());
   transform()->Translate(Vec3{0, -k.dropOnSetUp, 0});
   for (Rigidbody2D* rb : {rbManche, Rb})
