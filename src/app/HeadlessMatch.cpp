@@ -177,6 +177,8 @@ HeadlessMatch::HeadlessMatch(const HeadlessOptions& opt) : opt_(opt) {
   if (opt.teams) g->TeamPl = *opt.teams;
   if (opt.weapons)
     for (int i = 0; i < 4; ++i) g->weaponOf(i) = (*opt.weapons)[static_cast<size_t>(i)];
+  if (opt.accessories)
+    for (int i = 0; i < 4; ++i) g->accessoryOf(i) = (*opt.accessories)[static_cast<size_t>(i)];
   if (opt.mode) g->Mode = *opt.mode;
   if (g->Mode < GameMode::kBattle1) g->Mode = GameMode::kBattle1;
   g->Survival = g->Mode == GameMode::kSurvival;

@@ -23,6 +23,7 @@ struct HeadlessOptions {
   std::optional<std::array<int, 4>> types;    // TypePl values: -1 empty, 0 person, 1..3 bot
   std::optional<std::array<int, 4>> teams;    // 0..3
   std::optional<std::array<int, 4>> weapons;  // weapon numbers, 0 random
+  std::optional<std::array<int, 4>> accessories;  // accessory numbers, 1 none
   std::optional<int> map;                     // arena number (21 random)
   std::optional<int> mode;                    // game mode
   std::optional<int> survivalMap;             // -1, -2 or -3

@@ -34,6 +34,8 @@
 #include "match/tower/zert1.h"
 #include "menus/AdManager.h"
 #include "menus/AdsShowGame.h"
+#include "menus/Accessories.h"
+#include "menus/SetColour.h"
 #include "match/flow/AfterGameUpgrade.h"
 #include "match/fighter/FighterPrefab.h"
 #include "match/controls/StickLayerPrefab.h"
@@ -267,6 +269,20 @@ void BuildFighters(Scene& s, SceneParts& p, weaponChoose* wc, zert1* tower) {
   p.begin->towerReader = tower;
 }
 
+// The painter and the accessories read the fighters' sprites and heads.
+void DressFighters(SceneParts& p, SetColour* paint, SkinDistrib* skins) {
+  skins->SkinList = AccessoryTemplateNames();
+  for (size_t i = 0; i < 4; ++i) {
+    GameObject* f = p.refs->fighters[i].get();
+    if (!f) continue;
+    if (auto* sprites = f->GetComponent<FighterSprites>()) {
+      paint->player[i] = sprites->body;
+      paint->playerArt[i] = sprites->outline;
+    }
+    if (PlayerDirection* pd = p.refs->playDir[i].get(); pd && pd->tete) skins->tete[i] = pd->tete->transform();
+  }
+}
+
 const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
 
 // Opening captions, the stage banner and the level name.
@@ -460,6 +476,9 @@ void BuildMatchScene(Scene& s) {
   // picks its view 0.05 s after its start.
   zert1* tower = s.CreateGameObject("TowerReader")->AddComponent<zert1>();
   p.refs->tower = tower;
+  // The fighters are painted before the set-up applies the outline settings.
+  auto* paint = s.CreateGameObject("SetColour")->AddComponent<SetColour>();
+  auto* skins = s.CreateGameObject("SkinDistrib")->AddComponent<SkinDistrib>();
   BuildWorld(s, p);
   tower->cam1 = p.refs->camera;
   weaponChoose* wc = s.CreateGameObject("WeaponChoose")->AddComponent<weaponChoose>();
@@ -470,6 +489,7 @@ void BuildMatchScene(Scene& s) {
   p.refs->referee = p.referee;
   p.refs->camera->sMan = &p.referee->targets;
   BuildFighters(s, p, wc, tower);
+  DressFighters(p, paint, skins);
   GameObject* controlsGo = s.CreateGameObject("inGameManag");
   p.controls = controlsGo->AddComponent<inGameManag>();
   p.controls->source3 = controlsGo->AddComponent<AudioSource>();

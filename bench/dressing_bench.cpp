@@ -1,0 +1,90 @@
+// The fighters' dressing side by side with what it is added to: the match scene's build with
+// and without accessories worn, and a four-fighter step bare and dressed.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/HeadlessMatch.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
+#include "match/state/GameManager.h"
+#include "menus/SetColour.h"
+#include "scenes/MatchScene.h"
+
+using namespace game;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr std::array<int, 4> kBare{1, 1, 1, 1};
+constexpr std::array<int, 4> kDressed{2, 3, 4, 5};  // cap, helmet, tail, crown
+
+void BuildMatch(benchmark::State& state, const std::array<int, 4>& accessories) {
+  eng::DataFolder::SetMemoryOnly();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<eng::Engine>();
+    GameManager* g = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+    g->Mode = 4;
+    g->TypePl = {1, 2, 3, 1};
+    for (int i = 0; i < 4; ++i) g->accessoryOf(i) = accessories[static_cast<size_t>(i)];
+    state.ResumeTiming();
+    engine->LoadScene(kMatchSceneIndex);
+    engine->ApplyPendingLoad();
+    engine->Frame(kFrame);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_MatchSceneBuildBare(benchmark::State& state) { BuildMatch(state, kBare); }
+void BM_MatchSceneBuildDressed(benchmark::State& state) { BuildMatch(state, kDressed); }
+
+// The painter alone, on a built scene: what it adds to the build above.
+void BM_SetColourFourFighters(benchmark::State& state) {
+  eng::DataFolder::SetMemoryOnly();
+  auto engine = std::make_unique<eng::Engine>();
+  engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>()->Mode = 4;
+  engine->LoadScene(kMatchSceneIndex);
+  engine->ApplyPendingLoad();
+  engine->Frame(kFrame);
+  SetColour* paint = eng::FindObjectOfType<SetColour>();
+  for (auto _ : state) {
+    paint->checkTeam();
+    paint->setColor();
+  }
+}
+
+void FourFighterStep(benchmark::State& state, const std::array<int, 4>& accessories) {
+  HeadlessOptions o;
+  o.types = std::array<int, 4>{1, 2, 3, 1};
+  o.teams = std::array<int, 4>{0, 1, 2, 3};
+  o.weapons = std::array<int, 4>{1, 1, 1, 1};
+  o.accessories = accessories;
+  o.map = 0;
+  o.mode = 4;
+  o.seed = 11;
+  o.maxSteps = 1 << 30;
+  o.healthBars = false;  // the fight goes on for the whole measure
+  auto m = std::make_unique<HeadlessMatch>(o);
+  for (int i = 0; i < 200; ++i) m->Step();
+  for (auto _ : state) {
+    if (!m->Step()) {
+      state.PauseTiming();
+      m = std::make_unique<HeadlessMatch>(o);
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_FourFighterStepBare(benchmark::State& state) { FourFighterStep(state, kBare); }
+void BM_FourFighterStepDressed(benchmark::State& state) { FourFighterStep(state, kDressed); }
+
+}  // namespace
+
+BENCHMARK(BM_MatchSceneBuildBare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchSceneBuildDressed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetColourFourFighters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FourFighterStepBare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FourFighterStepDressed)->Unit(benchmark::kMicrosecond);
