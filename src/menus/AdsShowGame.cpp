@@ -4,25 +4,37 @@
 
 #include "engine/storage/Prefs.h"
 #include "match/state/GameManager.h"
-#include "menus/AdManager.h"
 #include "match/state/ServiceLinks.h"
+#include "menus/AdManager.h"
 
 namespace game {
 
 bool AdsShowGame::adAff() {
-  GameManager* gm = GameManager::instance;
-  AdManager* ads = FindObjectOfType<AdManager>(true);
-  const int mode = gm ? gm->Mode : 0;
-  if (mode == 5) {
-    // Survival: a coin toss, the stored count is left alone.
-    return Random::Global().Range(0, 2) == 1 && ads && ads->ShowInterstitial();
+  Manager = Find(GameManager::kObjectName);
+  gameManager = Manager ? Manager->GetComponent<GameManager>() : GameManager::instance.get();
+  // Absent, not a number or below zero: no matches counted yet.
+  match = std::max(Prefs::GetInt(Keys::kRoundsPlayed, 0), 0);
+  AdManager* ads = AdManager::Instance.get();
+  bool shown = false;
+  const bool survival = gameManager && (gameManager->Survival || gameManager->Mode == GameMode::kSurvival);
+  if (survival) {
+    // A coin toss; the stored count is left alone.
+    chanceAds = Random::Global().Range(0, 2);
+  } else {
+    match = Mathf::AddSaturated(match, 1);
+    Prefs::SetInt(Keys::kRoundsPlayed, match);
+    const int mode = gameManager ? gameManager->Mode : 0;
+    const int every = mode == GameMode::kMiniGame ? kAdsShowGame.roundsPerAdMiniGame : kAdsShowGame.roundsPerAd;
+    if (match % every == 0 && ads && ads->ShowVideo()) {
+      shown = true;
+      if (transi) transi->SetActive(false);
+    }
   }
-  const int count = Mathf::AddSaturated(std::max(Prefs::GetInt(Keys::kRoundsPlayed, 0), 0), 1);
-  Prefs::SetInt(Keys::kRoundsPlayed, count);
-  const int every = mode == 7 ? kAdsShowGame.roundsPerAdMiniGame : kAdsShowGame.roundsPerAd;
-  if (count % every != 0 || !ads || !ads->ShowInterstitial()) return false;
-  if (transition) transition->SetActive(false);
-  return true;
+  if (chanceAds == 1 && !shown && ads && ads->ShowVideo()) {
+    shown = true;
+    if (transi) transi->SetActive(false);
+  }
+  return shown;
 }
 
 // The match's end of round asks for the interstitial pacing.

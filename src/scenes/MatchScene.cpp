@@ -436,7 +436,7 @@ void BuildTransitions(Scene& s, Transform* ui, SceneParts& p) {
     rt->gameObject()->SetActive(false);
     *field = rt->gameObject();
   }
-  s.CreateGameObject("AdsShowGame")->AddComponent<AdsShowGame>()->transition = c->transition;
+  s.CreateGameObject("AdsShowGame")->AddComponent<AdsShowGame>()->transi = c->transition;
 }
 
 void BuildInterface(Scene& s, SceneParts& p) {

@@ -222,7 +222,7 @@ TEST_F(StateTest, ConsentDecisionByLanguage) {
       const bool asks = c.european && !answered;
       EXPECT_EQ(gm->IsEuropean, c.european);
       EXPECT_EQ(panel->activeSelf(), asks);
-      EXPECT_EQ(adManager->initialised(), !asks);
+      EXPECT_EQ(adManager->InitMobilAd, !asks);
       EXPECT_FALSE(gm->ActiveAd);  // one-shot: used up when the service starts
     }
   }
@@ -232,10 +232,10 @@ TEST_F(StateTest, ConsentAnswerStartsAdvertisingOnce) {
   eng::Platform::SetLanguage(eng::SystemLanguage::German);
   GameManager* gm = MakeMenu();
   ASSERT_TRUE(panel->activeSelf());
-  ASSERT_FALSE(adManager->initialised());
+  ASSERT_FALSE(adManager->InitMobilAd);
   menu->GdprRefuse();
   EXPECT_FALSE(panel->activeSelf());
-  EXPECT_TRUE(adManager->initialised());
+  EXPECT_TRUE(adManager->InitMobilAd);
   EXPECT_EQ(eng::Prefs::GetInt(K::kConsentAnswered, 0), 1);
   EXPECT_EQ(eng::Prefs::GetInt(K::kConsentGiven, -1), 0);
   // Initialised once: a second start does nothing.
@@ -253,7 +253,7 @@ TEST_F(StateTest, ConsentAnswerStartsAdvertisingOnce) {
   eng::Platform::SetLanguage(eng::SystemLanguage::German);
   MakeMenu();
   EXPECT_FALSE(panel->activeSelf());
-  EXPECT_TRUE(adManager->initialised());
+  EXPECT_TRUE(adManager->InitMobilAd);
 }
 
 TEST_F(StateTest, ASecondManagerDestroysItself) {

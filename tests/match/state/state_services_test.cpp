@@ -6,6 +6,7 @@
 #include "match/fighter/skinad.h"
 #include "menus/AdsShowGame.h"
 #include "match/flow/AfterGameUpgrade.h"
+#include "match/flow/inGameManag.h"
 #include "menus/ParamManager.h"
 #include "state_fixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(StateTest, InterstitialPacing) {
   engine->StepOnce();  // service initialised, loads pending
   auto* pacing = engine->scene().CreateGameObject("Pacing")->AddComponent<AdsShowGame>();
   auto* transition = engine->scene().CreateGameObject("Transition");
-  pacing->transition = transition;
+  pacing->transi = transition;
   auto readyInterstitial = [&] {
     while (ads->PendingLoads(eng::AdKind::Interstitial) > 0) ads->FinishLoad(eng::AdKind::Interstitial, true);
   };
@@ -112,10 +113,12 @@ TEST_F(StateTest, RewardedVideo) {
   RewardLink::towerRetry = [] { ++retries; };
   // Nothing loaded: nothing shown, the amount is remembered.
   adManager->ShowRewardVideo(3);
-  EXPECT_EQ(adManager->rewardAmount, 3);
+  EXPECT_EQ(adManager->coins, 3);
   engine->StepOnce();
   EXPECT_EQ(retries, 0);
-  // Loaded and watched in the tower: the retry is granted and the pacing starts again.
+  // Loaded and watched in a tower match: the retry is granted and the pacing starts again.
+  Destroy(menu->gameObject());
+  engine->scene().CreateGameObject("InGame")->AddComponent<inGameManag>();
   eng::Prefs::SetInt(Keys::kRoundsPlayed, 5);
   gm->Mode = 9;
   ads->FinishLoad(eng::AdKind::Rewarded, true);
