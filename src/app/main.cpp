@@ -70,10 +70,14 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
       return 2;
     }
   }
+  // The windowed game shows the local advertisement stand-in. Set before the first scene: its
+  // persistent state starts the advertising controller as it wakes.
+  eng::Ads::SetService(std::make_unique<eng::LocalAdService>());
   if (!scene.empty()) {
     for (char c : scene)
       if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) {
         eng::Log::Error("--test-scene: bad name");
+        eng::Ads::SetService(nullptr);
         return 2;
       }
     engine.LoadScene("test-" + scene);
@@ -84,9 +88,10 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
     engine.LoadScene(game::kMenuSceneNumber);
     engine.ApplyPendingLoad();
   }
-  if (!clicks.empty() && !game::StartClickScript(clicks)) return 2;
-  // The windowed game shows the local advertisement stand-in.
-  eng::Ads::SetService(std::make_unique<eng::LocalAdService>());
+  if (!clicks.empty() && !game::StartClickScript(clicks)) {
+    eng::Ads::SetService(nullptr);
+    return 2;
+  }
   int status = eng::RunWindowed(opt);
   eng::Ads::SetService(nullptr);  // before the engine and its renderer go
   return status;

@@ -14,6 +14,7 @@
 #include "arenas/survival/UnitLife.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -188,7 +189,18 @@ TEST(SurvivalRunEnd, ScriptedAdContinueRevivesWithAFullBar) {
     s.run->HandleSurvivalTap({5, 5});
     s.Steps(3);
     EXPECT_TRUE(hp->death);
-    s.run->HandleSurvivalTap(s.ScreenOf(cont));
+    // Ground lying under the button does not hide it from the tap.
+    GameObject* under = s.m.engine().scene().CreateGameObject("UnderTheButton");
+    under->tag = Tags::kGround;
+    under->SetLayer(Layers::kGround);
+    under->transform()->SetPosition(cont->transform()->position());
+    under->AddComponent<BoxCollider2D>()->SetSize({20, 20});
+    s.Steps(1);
+    // A mouse click on the button, as the window delivers it.
+    eng::ScriptedInput input;
+    input.MouseDown(s.ScreenOf(cont));
+    s.Steps(1);
+    input.MouseUp(s.ScreenOf(cont));
     s.Steps(3);
     EXPECT_FALSE(hp->death);
     EXPECT_FLOAT_EQ(hp->Hp, 1.f);
@@ -232,6 +244,12 @@ TEST(SurvivalOpponents, ScoreRevivalAndGrowth) {
   s.run->TimeRecord = 0;
   for (int i = 0; i < 4; ++i) u->OnDeath();
   EXPECT_EQ(s.run->TimeRecord, 8);
+  // Once the end screen shows, a defeat no longer changes the final score.
+  s.run->ended = true;
+  u->gameObject()->SetActive(true);
+  u->OnDeath();
+  EXPECT_EQ(s.run->TimeRecord, 8);
+  s.run->ended = false;
   // Revivals: 0.5 gives 0.505, 0.998 gives 1.003.
   u->MaxHp = 0.5f;
   u->OnRevive();

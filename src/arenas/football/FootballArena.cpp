@@ -31,7 +31,7 @@ struct FootballLook {
   Color barrier{0.85f, 0.3f, 0.2f, 1};
   Color stadium{0.12f, 0.1f, 0.14f, 1};
   Color neon{1, 0.3f, 0.8f, 0};
-  Vec3 panelRest{0, 7.5f, 10};  // local to the camera
+  Vec3 panelRest{0, 6, 10};     // local to the camera, inside the smallest framing
   float scoreSize = 1.2f;
   int flashSteps = 50;          // physics steps a goal flash shows
 };

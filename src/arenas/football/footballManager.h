@@ -24,8 +24,8 @@ struct FootballManagerTuning {
   float kickOffShift = 8.f;  // units each fighter moves toward its own side at creation
   float cameraGain = 3.f;    // 1/s: the camera closes this share of its gap each second
   float delay = -2.f;        // units: the camera aims this far below the framed box's centre
-  float contourX = 8.f;      // units of margin around the framed box
-  float contourY = 8.f;
+  float contourX = 20.f;     // units of margin around the framed box
+  float contourY = 16.f;
 };
 inline constexpr FootballManagerTuning kFootballManager{};
 

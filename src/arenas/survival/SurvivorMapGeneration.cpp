@@ -149,6 +149,7 @@ void SurvivorMapGeneration::endGame() {
 }
 
 void SurvivorMapGeneration::Resume() {
+  Log::Info("survival: the run goes on after the video");
   RewardDisplay = false;
   ended = false;
   if (score) {
@@ -183,11 +184,15 @@ void SurvivorMapGeneration::HandleSurvivalTap(Vec2 screenPoint) {
   Camera* cam = Camera::main();
   if (!cam) return;
   const Vec3 w = cam->ScreenToWorldPoint(Vec3{screenPoint.x, screenPoint.y, 0});
-  Collider2D* hit = Physics2D::OverlapPoint(Vec2{w.x, w.y}, Physics2D::kAllLayers, true);
-  if (!hit) return;
-  const std::string& name = hit->gameObject()->name;
+  // The buttons lie over the arena: the ground or a fighter under them must not hide them.
+  std::string name;
+  for (Collider2D* c : Physics2D::OverlapPointAll(Vec2{w.x, w.y}, Physics2D::kAllLayers, true)) {
+    const std::string& n = c->gameObject()->name;
+    if (n == kContinueButtonName || n == kRestartButtonName) name = n;
+  }
   if (name == kContinueButtonName) {
     // The run goes on only when the reward arrives.
+    Log::Info("survival: continue asked; it comes with the rewarded video");
     if (!AdLink::showRewardVideo(0)) Log::Info("survival: no advertising controller for the continue");
   } else if (name == kRestartButtonName) {
     Engine::Get().LoadScene(Engine::Get().activeSceneName());

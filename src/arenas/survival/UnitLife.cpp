@@ -62,7 +62,8 @@ void UnitLife::SetParts(bool on) {
 }
 
 void UnitLife::OnDeath() {
-  if (Joueur1Data) {
+  // A defeat while the end screen shows scores nothing: the run's score is already final.
+  if (Joueur1Data && !Joueur1Data->ended) {
     Joueur1Data->TimeRecord += Point;
     Joueur1Data->ShowScore();
   }
