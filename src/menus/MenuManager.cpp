@@ -156,7 +156,8 @@ void MenuManager::ShowLevel8Unlocks(int level) {
 // --- taps on the menu's own objects ------------------------------------------------------------
 
 void MenuManager::Update() {
-  if (!act) return;
+  // No taps while a page slides in, nor before the menu has read the stored state.
+  if (!act || TransitionIncoming) return;
   const int n = Input::touchCount();
   for (int i = 0; i < n; ++i) {
     Touch t = Input::GetTouch(i);

@@ -4,6 +4,9 @@
 
 #include "editor/levelfile/SaveSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "menus/AdManager.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "match/state/GameManager.h"
@@ -451,4 +454,65 @@ TEST_F(MenuSceneTest, MenuPurchasesOfArenas) {
   EXPECT_TRUE(Refused()) << "too few coins";
   Restart();
   EXPECT_EQ(eng::Prefs::GetInt(Keys::kCoins, 0), 20);
+}
+
+TEST_F(MenuSceneTest, MenuWorldTapsWaitForActivateAndTheTransition) {
+  RegisterMenuScene();
+  engine->LoadScene(kMenuSceneNumber);
+  engine->ApplyPendingLoad();
+  Seconds(0.2f);  // the state is read, taps are not taken yet
+  m = eng::FindObjectOfType<MenuManager>(true);
+  gm = GameManager::instance.get();
+  m->Player1Button(0);
+  ASSERT_TRUE(m->LeftUserButton->activeSelf());
+  eng::Camera* cam = eng::Camera::main();
+  const eng::Vec3 p = cam->WorldToScreenPoint(m->LeftUserButton->transform()->position());
+  eng::ScriptedInput in;
+  auto tap = [&] {
+    in.Tap(1, {p.x, p.y});
+    engine->Frame(0.02f);
+    engine->Frame(0.02f);
+  };
+  struct Case {
+    float wait;  // s before the tap
+    bool taken;
+  };
+  // Within the page's transition nothing; after it one tap toggles, and the next one, at once
+  // after it, is not taken.
+  const Case cases[] = {{0.f, false}, {0.3f, false}, {0.3f, true}, {0.f, false}, {0.3f, true}};
+  bool want = false;
+  for (const Case& c : cases) {
+    Seconds(c.wait);
+    tap();
+    if (c.taken) want = !want;
+    EXPECT_EQ(m->LeftUser, want) << c.wait;
+  }
+  EXPECT_TRUE(m->LeftUserAffichage[1]->activeSelf() == m->LeftUser);
+  // A tap on no object of the menu does nothing.
+  Seconds(0.3f);
+  in.Tap(1, {2, 2});
+  engine->Frame(0.02f);
+  EXPECT_TRUE(m->act);
+}
+
+TEST_F(MenuSceneTest, MenuAsksEuropeanPlayersForConsentFirst) {
+  eng::Platform::SetLanguage(eng::SystemLanguage::French);
+  Open();
+  ASSERT_TRUE(m->gdprAff->activeSelf());
+  auto* adsCtl = eng::FindObjectOfType<AdManager>(true);
+  ASSERT_NE(adsCtl, nullptr);
+  EXPECT_FALSE(adsCtl->initialised()) << "no advertising before the answer";
+  m->GdprRefuse();
+  EXPECT_FALSE(m->gdprAff->activeSelf());
+  EXPECT_TRUE(adsCtl->initialised());
+  // The next run asks no more; the controller outlives the menu's reloads.
+  Restart();
+  eng::Platform::SetLanguage(eng::SystemLanguage::French);
+  Open();
+  EXPECT_FALSE(m->gdprAff->activeSelf());
+  m->Player1Button(0);
+  Seconds(0.6f);
+  m->homeButton();
+  Seconds(0.8f);
+  EXPECT_EQ(eng::FindObjectsOfType<AdManager>(true).size(), 1u);
 }

@@ -1,6 +1,8 @@
 #include "match/combat/PooledShotAbility.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/combat/EFFECT_CLASS.h"
 #include "match/fighter/PlayerDirection.h"
@@ -79,9 +81,20 @@ void PooledShotAbility::BuildPool(Transform* parent, bool switchOffBuilt) {
     bullets[i] = go->GetComponent<Rigidbody2D>();
     if (!bullets[i]) Log::Warn(gameObject()->name, ": projectile '", prefab, "' has no body");
     if (auto* e = go->GetComponent<EFFECT_CLASS>()) e->Init(rb.get(), playDir.get(), TeamAbi);
+    if (passOwnWeapon) PassOwnWeapon(go, static_cast<int>(i));
     OnPoolObjectBuilt(go, static_cast<int>(i));
     if (switchOffBuilt) go->SetActive(false);
   }
+}
+
+void PooledShotAbility::PassOwnWeapon(GameObject* projectile, int slot) {
+  Collider2D* own = projectile->GetComponent<Collider2D>();
+  if (!own) return;
+  if (Rigidbody2D* w = rb.get())
+    for (Collider2D* c : w->gameObject()->GetComponents<Collider2D>()) Physics2D::IgnoreCollision(own, c);
+  for (int i = 0; i < slot; ++i)
+    if (Rigidbody2D* mate = Bullet(i))
+      if (auto* c = mate->GetComponent<Collider2D>()) Physics2D::IgnoreCollision(own, c);
 }
 
 void PooledShotAbility::LaunchAlongAim(Rigidbody2D& b, const Transform& muzzle, Vec2 aim, float speed,

@@ -49,6 +49,9 @@ class PooledShotAbility : public ABILITY_CLASS {
   int numAb = 0;
   int TeamAbi = 0;
   float SpeedBullet = 0;  // impulse size of a shot
+  /// The projectiles pass through the colliders of `rb`'s object and through one another: a
+  /// shot that starts at a muzzle close to its weapon would otherwise end on it.
+  bool passOwnWeapon = false;
 
   void Awake() override;
   /// The step timer: counts `time` down and switches the ability off when it runs out.
@@ -81,6 +84,8 @@ class PooledShotAbility : public ABILITY_CLASS {
   void BuildPool(Transform* parent, bool switchOffBuilt = true);
   /// The template of pool slot `slot`: by default one for the whole pool.
   virtual std::string TemplateFor(int /*slot*/) const;
+  /// `passOwnWeapon` for the projectile just built in `slot`.
+  void PassOwnWeapon(GameObject* projectile, int slot);
   /// For abilities that link each new projectile back to themselves.
   virtual void OnPoolObjectBuilt(GameObject* /*projectile*/, int /*slot*/) {}
   /// Once per physics step while the ability runs, before the timer counts down.

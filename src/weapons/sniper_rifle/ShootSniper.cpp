@@ -1,7 +1,5 @@
 #include "weapons/sniper_rifle/ShootSniper.h"
 
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/fighter/PlayerDirection.h"
 #include "weapons/sniper_rifle/BullSn.h"
@@ -9,16 +7,8 @@
 
 namespace game {
 
-void ShootSniper::OnPoolObjectBuilt(GameObject* projectile, int slot) {
+void ShootSniper::OnPoolObjectBuilt(GameObject* projectile, int /*slot*/) {
   if (auto* b = projectile->GetComponent<BullSn>()) b->sniperData = sniper;
-  // A bullet passes through its own rifle and its pool mates: meeting them would end it as a
-  // hit on a weapon.
-  Collider2D* own = projectile->GetComponent<Collider2D>();
-  if (!own) return;
-  if (rifleCollider) Physics2D::IgnoreCollision(own, rifleCollider);
-  for (int i = 0; i < slot; ++i)
-    if (Rigidbody2D* mate = Bullet(i))
-      if (auto* c = mate->GetComponent<Collider2D>()) Physics2D::IgnoreCollision(own, c);
 }
 
 void ShootSniper::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {

@@ -3,10 +3,6 @@
 // thrown along with it and the rifle moved after it; an optional recoil move replaces that move.
 #include "match/combat/PooledShotAbility.h"
 
-namespace eng {
-class Collider2D;
-}
-
 namespace game {
 
 class SniperCont;
@@ -24,9 +20,8 @@ class ShootSniper : public PooledShotAbility {
   float recoilForce = 0;  // recoil move per second
   bool Recoil = false;
   Vec2 defaultpos{};  // offset in the bullet's own axes
-  /// The rifle's own collider: its bullets pass through it.
-  Collider2D* rifleCollider = nullptr;
 
+  ShootSniper() { passOwnWeapon = true; }  // a hit on its own rifle would end a bullet
   void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;
 
  protected:

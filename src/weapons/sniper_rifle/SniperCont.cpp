@@ -39,11 +39,9 @@ void SniperCont::OnInitWeapon() {
   if (!first || !second) Log::Warn(gameObject()->name, ": the holder has fewer than two hands");
   // The first hand holds the front grip: the rifle starts with that grip on it.
   if (hj1 && first) {
-    const Vec3 hand = first->transform()->position();
-    const Vec2 off = Vec2::Rotate(hj1->anchor(), transform()->eulerZ());
-    transform()->SetPosition(Vec2{hand.x - off.x, hand.y - off.y});
+    WeaponKit::PlaceAnchorOnLimb(transform(), hj1, first);
+    hj1->SetConnectedBody(first);
   }
-  if (hj1 && first) hj1->SetConnectedBody(first);
   if (hj2 && second) hj2->SetConnectedBody(second);
   posXHj = hj1 ? hj1->anchor().x : 0;
   posX2Hj = hj2 ? hj2->anchor().x : 0;

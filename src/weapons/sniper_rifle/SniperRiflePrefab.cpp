@@ -107,7 +107,6 @@ GameObject* BuildSniperRifle(Scene& s) {
   shot->bullets.assign(static_cast<size_t>(k.pool), {});
   shot->SpeedBullet = k.speedBullet;
   shot->shot = ClipLibrary::Get("shot");
-  shot->rifleCollider = box;
   shot->SetEnabled(false);
   assert(shot->PoolTemplateReady(0));
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DataFolderTest.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/core/Engine.h"
@@ -20,47 +21,8 @@
 #include "menus/AdManager.h"
 #include "menus/MenuManager.h"
 
-class StateTest : public ::testing::Test {
+class StateTest : public DataFolderTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/stickduel-state-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    eng::DataFolder::SetOverride(dir);
-    DropMemory();
-    eng::Platform::ResetOverrides();
-    eng::Platform::SetLanguage(eng::SystemLanguage::English);
-    UseScriptedAds();
-    engine = std::make_unique<eng::Engine>();
-  }
-  void TearDown() override {
-    engine.reset();
-    eng::Ads::SetService(nullptr);
-    eng::Platform::ResetOverrides();
-    eng::DataFolder::SetMemoryOnly();
-    DropMemory();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  // As a killed process would: nothing kept in memory, the next read goes to disk.
-  static void DropMemory() {
-    eng::Prefs::ResetForTests();
-    eng::SaveFile::ResetForTests();
-    eng::DataFiles::ResetMemoryForTests();
-  }
-  eng::ScriptedAdService& UseScriptedAds() {
-    auto s = std::make_unique<eng::ScriptedAdService>();
-    ads = s.get();
-    eng::Ads::SetService(std::move(s));
-    return *ads;
-  }
-  // A new run of the game on the same data folder.
-  void Restart() {
-    engine.reset();
-    DropMemory();
-    UseScriptedAds();
-    engine = std::make_unique<eng::Engine>();
-  }
   // The menu scene's objects, in the order the scene holds them.
   game::GameManager* MakeMenu(bool withPanel = true) {
     auto& scene = engine->scene();
@@ -77,9 +39,6 @@ class StateTest : public ::testing::Test {
     return engine->scene().CreateGameObject(game::GameManager::kObjectName)->AddComponent<game::GameManager>();
   }
 
-  std::filesystem::path dir;
-  std::unique_ptr<eng::Engine> engine;
-  eng::ScriptedAdService* ads = nullptr;
   game::AdManager* adManager = nullptr;
   game::MenuManager* menu = nullptr;
   eng::GameObject* panel = nullptr;
