@@ -501,10 +501,10 @@ TEST_F(MenuSceneTest, MenuAsksEuropeanPlayersForConsentFirst) {
   ASSERT_TRUE(m->gdprAff->activeSelf());
   auto* adsCtl = eng::FindObjectOfType<AdManager>(true);
   ASSERT_NE(adsCtl, nullptr);
-  EXPECT_FALSE(adsCtl->initialised()) << "no advertising before the answer";
+  EXPECT_FALSE(adsCtl->InitMobilAd) << "no advertising before the answer";
   m->GdprRefuse();
   EXPECT_FALSE(m->gdprAff->activeSelf());
-  EXPECT_TRUE(adsCtl->initialised());
+  EXPECT_TRUE(adsCtl->InitMobilAd);
   // The next run asks no more; the controller outlives the menu's reloads.
   Restart();
   eng::Platform::SetLanguage(eng::SystemLanguage::French);
