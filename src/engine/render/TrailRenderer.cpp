@@ -7,13 +7,19 @@
 
 namespace eng {
 
+constexpr size_t kFullTrailPoints = 64;  // a point a frame for a second
+
 void TrailRenderer::Simulate(double now, float) {
   auto alive = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time; });
   points_.erase(points_.begin(), alive);
   if (!emitting || !isActiveAndEnabled()) return;
   Vec2 pos = transform()->position();
   if (!IsFinite(pos)) return;
-  if (points_.empty() || Vec2::Distance(points_.back().pos, pos) >= minVertexDistance) points_.push_back({pos, now});
+  if (points_.empty() || Vec2::Distance(points_.back().pos, pos) >= minVertexDistance) {
+    // Room for a full trail at once rather than growing to it a doubling at a time.
+    if (points_.capacity() == 0) points_.reserve(kFullTrailPoints);
+    points_.push_back({pos, now});
+  }
 }
 
 std::vector<Vec2> TrailRenderer::WorldPoints() const {
