@@ -126,6 +126,17 @@ void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbod
 void HoldByHandle(Transform* weapon, HingeJoint2D* hj, const Rigidbody2D* limb);
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
+/// The hit values of a weapon's own tuning (its `damage` and four `choc*` fields), with the
+/// blade sounds: what most hand weapons' hit detectors take.
+template <class Tuning>
+HitDetectorDef BladeHits(const Tuning& k) {
+  return {.damage = k.damage,
+          .chocWeapon = k.chocWeapon,
+          .chocHead = k.chocHead,
+          .chocLimb = k.chocLimb,
+          .chocSmallLimb = k.chocSmallLimb,
+          .sounds = BladeSounds()};
+}
 /// The burst push of `hit` (its holder's, taken at set-up): `force` N over `radius` units.
 void SetKnockBack(CollisionWeapon* hit, float force, float radius);
 /// Shows indicator object `n` alone; any other number hides them all.

@@ -131,10 +131,7 @@ GameObject* BuildArmCannon(Scene& s) {
   muzzleGo->transform()->SetLocalPosition(Vec3{0, k.muzzleY, 0});
   Transform* muzzle = muzzleGo->transform();
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* autoShot = WeaponKit::AddPooledShot(
       root, rb, muzzle, {.shots = kPellets, .pool = k.autoPool, .speed = k.autoSpeed, .recoil = k.autoRecoil, .volume = 0.4f});

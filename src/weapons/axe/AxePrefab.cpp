@@ -81,10 +81,7 @@ GameObject* BuildAxe(Scene& s) {
       WeaponKit::AddSprite(s, root->transform(), "Edge", Sprite::Box(k.edgeWidth, edgeHeight), k.ready, k.order + 2,
                            {k.headReach - k.edgeWidth / 2, (k.headBottom + k.headTop) / 2});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The set-up passes ability number 0: the blast it builds must exist.
   if (!PrefabExists(kAxeEffects->At(0))) Log::Error("Axe: no blast template '", kAxeEffects->At(0), "'");

@@ -103,10 +103,7 @@ GameObject* BuildBazooka(Scene& s) {
   GameObject* muzzle = s.CreateGameObject("Muzzle", t);
   muzzle->transform()->SetLocalPosition(Vec3{k.muzzleX, 0, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The abilities come before the controller, so a shot fired in a step is first moved in the next.
   InstanteProjectil* autoShot = WeaponKit::AddPooledShot(

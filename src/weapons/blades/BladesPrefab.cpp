@@ -95,10 +95,7 @@ BladeParts Blade(Scene& s, GameObject* go) {
   WeaponKit::AddSprite(s, t, "Steel", Sprite::Polygon(BladeOutline()), k.steel, k.order);
   WeaponKit::AddSprite(s, t, "Grip", Sprite::Box(k.gripWidth, k.gripLength), k.grip, k.order + 1);
   p.gem = WeaponKit::AddSprite(s, t, "Gem", Sprite::Circle(k.gemDiameter), k.gem, k.order + 2, {0, k.bladeBase});
-  p.hit = WeaponKit::AddHitDetector(
-      go, p.rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  p.hit = WeaponKit::AddHitDetector(go, p.rb, WeaponKit::BladeHits(k));
   p.telep = go->AddComponent<teleportable>();
   p.telep->SetEnabled(false);
   return p;

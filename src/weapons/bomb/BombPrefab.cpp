@@ -96,10 +96,7 @@ GameObject* BuildBomb(Scene& s) {
       WeaponKit::AddSprite(s, t, "MegaBombInHand", Sprite::Circle(k.megaDiameter), k.mega.color, k.order);
   megaSp->SetEnabled(false);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   InstanteProjectil* bomb = AddThrow(root, rb, t, kShells);
   InstanteProjectil* mega = AddThrow(root, rb, t, kMegaShells);

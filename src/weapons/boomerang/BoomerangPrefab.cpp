@@ -81,10 +81,7 @@ GameObject* BuildBoomerang(Scene& s) {
   auto* telep = root->AddComponent<teleportable>();
   telep->SetEnabled(false);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* toss = root->AddComponent<BoomerangLaunch>();
   toss->rbBoomer = rb;

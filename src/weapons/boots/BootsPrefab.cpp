@@ -94,10 +94,7 @@ Boot BuildBoot(Scene& s, GameObject* go, bool first) {
                                 {k.toeOffset, (k.soleHeight - k.height) / 2});
   b.stripe = WeaponKit::AddSprite(s, t, "Stripe", Sprite::Box(k.stripeWidth, k.height - k.soleHeight),
                                   kStripeColors->Colors[0], k.order + 1, {k.toeOffset, k.soleHeight / 2});
-  b.hit = WeaponKit::AddHitDetector(go, b.rb,
-                                    {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead,
-                                     .chocLimb = k.chocLimb, .chocSmallLimb = k.chocSmallLimb,
-                                     .sounds = WeaponKit::BladeSounds()});
+  b.hit = WeaponKit::AddHitDetector(go, b.rb, WeaponKit::BladeHits(k));
   b.col = go->AddComponent<BootsCol>();
   b.col->Boots1 = first;
   b.col->cc = box;

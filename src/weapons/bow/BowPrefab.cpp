@@ -93,10 +93,7 @@ GameObject* BuildBow(Scene& s) {
   GameObject* bottom = s.CreateGameObject("StringBottom", t);
   bottom->transform()->SetLocalPosition(Vec3{0, -k.staveHalf, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* shots = root->AddComponent<BowShot>();
   shots->arme = root;

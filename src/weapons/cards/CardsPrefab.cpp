@@ -79,10 +79,7 @@ GameObject* BuildCards(Scene& s) {
   SpriteRenderer* indic =
       WeaponKit::AddSprite(s, t, "Indicator", Sprite::Circle(k.indicDiameter), kTypeColors->Colors[0], k.order + 1);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* ab = root->AddComponent<CardAbility>();
   ab->ListPrefabEffect = kCardShots;

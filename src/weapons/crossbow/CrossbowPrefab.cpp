@@ -122,10 +122,7 @@ GameObject* BuildCrossbow(Scene& s) {
   SpriteRenderer* marker = WeaponKit::AddSprite(s, pivot->transform(), "AimMarker", Sprite::Circle(k.markerSize),
                                                 Color{0, 1, 1, 0}, k.order + 2, {k.markerDistance, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   CrossBowShot* repeat = Shots(root, rb, k.repeatPool, k.repeatSpeed);
   CrossBowShot* burst = Shots(root, rb, k.powerPool, k.power0Speed);

@@ -81,10 +81,7 @@ GameObject* BuildDagger(Scene& s) {
                        k.order + 1, {0, k.guardY});
   WeaponKit::AddSprite(s, root->transform(), "Grip", Sprite::Box(k.gripWidth, k.gripLength), k.grip, k.order + 1);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* dash = root->AddComponent<DaggerDash>();
   dash->sp = blade;

@@ -95,10 +95,7 @@ GameObject* BuildFlail(Scene& s) {
   chain->startColor = chain->endColor = k.chain;
   chain->sortingOrder = k.order - 1;
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The set-up passes ability number 0: both of its blasts must exist.
   for (int entry : {0, 1})

@@ -91,10 +91,7 @@ GameObject* BuildFlashlight(Scene& s) {
   SpriteRenderer* band1 = WeaponKit::AddSprite(s, rt, "Band1", Sprite::Box(k.bodyWidth, k.bandHeight),
                                                k.beamReady, k.order + 1, {0, k.bandY1});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The beam: a world-space line from the torch and a marker where it stops, both hidden.
   GameObject* line = s.CreateGameObject("Beam", rt);

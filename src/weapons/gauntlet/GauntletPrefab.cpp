@@ -81,10 +81,7 @@ GameObject* BuildGauntlet(Scene& s) {
   SpriteRenderer* gem = WeaponKit::AddSprite(s, rt, "Gem", Sprite::Circle(k.gemDiameter), kGauntletRoll.palette[0],
                                              k.order + 2, {0, k.gemY});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   GameObject* spawn = s.CreateGameObject("SpawnPoint", rt);
   spawn->SetLayer(Layers::kNothing);

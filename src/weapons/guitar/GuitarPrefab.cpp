@@ -89,10 +89,7 @@ GameObject* BuildGuitar(Scene& s) {
   SpriteRenderer* hole = WeaponKit::AddSprite(s, rt, "Hole", Sprite::Circle(k.holeDiameter), k.attack,
                                               k.order + 1, {0, bodyY});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   GameObject* spawn = s.CreateGameObject("SpawnPoint", rt);
   spawn->SetLayer(Layers::kNothing);

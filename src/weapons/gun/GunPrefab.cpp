@@ -108,10 +108,7 @@ GameObject* BuildGun(Scene& s) {
   auto* eff = root->AddComponent<Effect>();
   eff->colTeam = {TeamColour(reload, reloadSign, kIndicColors)};
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   InstanteProjectil* autoShot = WeaponKit::AddPooledShot(
       root, rb, barrel->transform(),

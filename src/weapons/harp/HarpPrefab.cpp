@@ -114,10 +114,7 @@ GameObject* BuildHarp(Scene& s) {
   SpriteRenderer* gem = WeaponKit::AddSprite(s, rt, "Gem", Sprite::Circle(k.gemDiameter), k.note, k.order + 2,
                                              {k.boxX / 2, k.pillarLength * 0.2f});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   GameObject* spawn = s.CreateGameObject("SpawnPoint", rt);
   spawn->SetLayer(Layers::kNothing);

@@ -70,10 +70,7 @@ GameObject* BuildIceCream(Scene& s) {
   SpriteRenderer* dot = WeaponKit::AddSprite(s, root->transform(), "Indicator", Sprite::Circle(k.dotDiameter),
                                              k.ready, k.order + 2, {0, k.scoopY});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The set-up passes ability number 0: the touch it builds must exist.
   if (!PrefabExists(kIceCreamEffects->At(0)))

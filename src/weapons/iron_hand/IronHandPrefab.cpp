@@ -94,10 +94,7 @@ GameObject* BuildIronHand(Scene& s) {
   SpriteRenderer* indic = WeaponKit::AddSprite(s, rt, "Indicator", Sprite::Circle(k.indicatorDiameter), k.fire,
                                                k.order + 1, k.indicatorAt);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The ability's own pose is where the powers start: the palm's front, along the hand.
   GameObject* front = s.CreateGameObject("PalmFront", rt);

@@ -112,10 +112,7 @@ GameObject* BuildKatana(Scene& s) {
   WeaponKit::AddSprite(s, root->transform(), "Guard", Sprite::Box(k.guardWidth, k.guardHeight), k.guard,
                        k.order + 1, {0, k.guardY});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The set-up passes ability number 0: the streak it builds must exist.
   if (!PrefabExists(kKatanaEffects->At(0))) Log::Error("Katana: no streak template '", kKatanaEffects->At(0), "'");

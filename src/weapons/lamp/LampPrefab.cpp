@@ -85,10 +85,7 @@ GameObject* BuildLamp(Scene& s) {
   SpriteRenderer* lid = WeaponKit::AddSprite(s, rt, "Lid", Sprite::Box(k.lidWidth, k.lidHeight), k.fire,
                                              k.order + 1, {0, k.bowlHeight / 2 + k.lidHeight / 2});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   // The ability's own pose is where the powers start: the spout's tip, along the lamp.
   GameObject* tip = s.CreateGameObject("SpoutTip", rt);

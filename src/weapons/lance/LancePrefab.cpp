@@ -107,10 +107,7 @@ GameObject* BuildLance(Scene& s) {
                                                k.order + 2, {(k.shaftEnd + k.tip) / 2, 0});
   spark->gameObject()->SetActive(false);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* charge = root->AddComponent<LanceCharge>();
   charge->rbLance = rb;

@@ -109,10 +109,7 @@ GameObject* BuildLasersword(Scene& s) {
   GameObject* muzzle = s.CreateGameObject("Muzzle", t);
   muzzle->transform()->SetLocalPosition(Vec3{0, k.bladeBase + k.bladeLength + k.muzzleGap, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* shots = root->AddComponent<LaserswordAbilities>();
   shots->arme = root;

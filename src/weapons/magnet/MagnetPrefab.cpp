@@ -121,10 +121,7 @@ GameObject* BuildMagnet(Scene& s) {
   grabPoint->transform()->SetParent(root->transform());
   grabPoint->transform()->SetLocalPosition(Vec3{0, -k.height - k.grabReach, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* cont = root->AddComponent<magnetCont>();
   cont->hj = hj;

@@ -150,10 +150,7 @@ GameObject* BuildPortalGun(Scene& s) {
   GameObject* muzzle = s.CreateGameObject("Muzzle", t);
   muzzle->transform()->SetLocalPosition(Vec3{k.muzzleX, 0, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   std::array<Portal*, 2> portals{BuildPortal(s, t, 0), BuildPortal(s, t, 1)};
   portals[0]->AutrePortal = portals[1]->gameObject();

@@ -107,10 +107,7 @@ GameObject* BuildPotion(Scene& s) {
   fluid->AddComponent<DestroyInTime>()->timeToDesactive = k.fluidLife;
   fluid->SetActive(false);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* cont = root->AddComponent<PotionCont>();
 

@@ -118,10 +118,7 @@ GameObject* BuildSceptre(Scene& s) {
   ps->startSize = 0.12f;
   ps->startColor = k.ringReady;
 
-  CollisionWeapon* orbHit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* orbHit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
   CollisionWeapon* handleHit = WeaponKit::AddHitDetector(
       handleGo, handle,
       {.damage = k.handleDamage, .chocWeapon = k.handleChoc, .chocHead = k.handleChoc, .chocLimb = k.handleChoc,

@@ -86,10 +86,7 @@ GameObject* BuildScythe(Scene& s) {
   auto* bladeCol = blade->AddComponent<BoxCollider2D>();
   bladeCol->SetSize({k.bladeDepth, k.bladeLength});
   // Only the blade wounds: its detector hears the blade's contacts, not the handle's.
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      blade, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(blade, rb, WeaponKit::BladeHits(k));
 
   auto* reap = root->AddComponent<ScytheReap>();
   reap->rbScythe = rb;

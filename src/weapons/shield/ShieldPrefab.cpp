@@ -88,10 +88,7 @@ GameObject* BuildShield(Scene& s) {
   tint->sp = rim;
   tint->colTeam = kTeamColors;
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
   auto* loose = root->AddComponent<teleportable>();
   loose->SetEnabled(false);
 

@@ -94,10 +94,7 @@ GameObject* BuildShuriken(Scene& s) {
       WeaponKit::AddSprite(s, t, "DashReady", Sprite::Circle(k.dashIndicDiameter), k.dashReady, k.order + 1);
   dashIndic->gameObject()->SetActive(false);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   InstanteProjectil* toss =
       WeaponKit::AddPooledShot(root, rb, t, {.shots = kStars, .pool = k.pool, .speed = k.throwImpulse, .clip = "swing"});

@@ -94,10 +94,7 @@ GameObject* BuildSniperRifle(Scene& s) {
                        {-k.lineLength / 2, 0});
   viseur->SetActive(false);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* shot = root->AddComponent<ShootSniper>();
   shot->arme = root;

@@ -71,10 +71,7 @@ GameObject* BuildStaff(Scene& s) {
                                      Sprite::Box(length - 2 * k.capLength, k.stripeWidth), k.ready, k.order + 1,
                                      {mid, 0});
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* cont = root->AddComponent<StaffCont>();
   cont->hj1 = hj1;

@@ -99,10 +99,7 @@ GameObject* BuildSword(Scene& s) {
                                   k.order + 3);
   SwordCont::SetBar(bar, 1);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* dash = root->AddComponent<SwordDash>();
   dash->rbSword = rb;
