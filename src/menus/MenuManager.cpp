@@ -19,6 +19,7 @@
 #include "match/flow/ArenaTable.h"
 #include "match/flow/GameBegin.h"
 #include "match/state/GameManager.h"
+#include "menus/MenuSelect.h"
 #include "menus/Unlockables.h"
 
 namespace game {
@@ -116,6 +117,10 @@ void MenuManager::takeData() {
   towerLevel = std::max(Prefs::GetInt(Keys::kTowerStage, 0), 0) / 5 + 1;
   gm.nombreParty = 0;
   gm.VictoryPl.fill(0);
+  Outlined(0);
+  Outlined(1);
+  SetAllColor1();
+  SetAllColor2();
   levelCalc();
   showGold();
   showMoaiGold();
@@ -248,6 +253,10 @@ void MenuManager::OpenMode(const ModeRow& row, int param) {
     // Saved once: entering again (from the parameters page) must not save the lent weapons.
     if (savedWeap.empty()) savedWeap = {gm.weaponB, gm.weaponR};
     gm.weaponB = gm.weaponR = kMenu.miniGameWeapon;
+    if (selectObject) {
+      selectObject->InstanteWeaponBlue();
+      selectObject->InstanteWeaponRed();
+    }
     if (!MiniGamesIcon.empty()) Show(MiniGamesIcon[0], true);
   }
   const bool teams = mode == GameMode::kBattle3 || mode == GameMode::kBattle4;

@@ -21,6 +21,7 @@ class SpriteRenderer;
 namespace game {
 
 class GameManager;
+class MenuSelect;
 class Unlockables;
 
 struct MenuTuning {
@@ -147,6 +148,24 @@ class MenuManager : public Component {
   Text* tourTxt = nullptr;
   std::array<GameObject*, 2> tourArrow{};
 
+  // --- dressing of the places (MenuDressing.cpp) ------------------------------------------------
+  MenuSelect* selectObject = nullptr;
+  const AudioClip* ButtonPress2 = nullptr;
+  const AudioClip* ButtonPress5 = nullptr;
+  GameObject *outlineBleu = nullptr, *outlineRouge = nullptr;
+  std::vector<Image*> spritePerso1, spritePerso2;  // body sprites of the left and right figure
+  bool OnlyBlue = false, OnlyRed = false, OnlyGreen = false, OnlyPurple = false, OnlyAll = true;
+  std::vector<Image*> AllColorButton1, AllColorButton2;
+  Image *IconButton = nullptr, *IconButtons = nullptr, *Icon2Button = nullptr, *Icon2Buttons = nullptr;
+  Text *WeaponBlueText = nullptr, *WeaponRedText = nullptr;
+  GameObject *Items = nullptr, *Items1 = nullptr;  // the right and the left list
+  std::vector<GameObject*> weaponR, skinR, weaponB, skinB;
+  std::array<GameObject*, 2> randomOption{};
+  Text *textTitleGauche = nullptr, *textTitleDroite = nullptr;
+  std::vector<Text*> TextIconsGauche, TextIconsDroite;
+  std::vector<std::string> weaponName, skinName, colorName;
+  GameObject *OutlineButton1 = nullptr, *OutlineButton2 = nullptr;
+
   // --- counters and consent (MenuSide.cpp) ------------------------------------------------------
   std::vector<Text*> CoinAff, coinAffT, moaiCoinAffT;
   GameObject* gdprAff = nullptr;  // the consent panel
@@ -220,6 +239,35 @@ class MenuManager : public Component {
   /// Font size of a saved level's name on the arena labels.
   static int LevelNameFontSize(const std::string& name);
 
+  // --- dressing of the places (MenuDressing.cpp) -------------------------------------------------------
+  void SetWeapon(int place, int n);
+  void SetSkin(int place, int n);
+  void Outlined(int place);
+  void SetOutline(int place, int outline = 0);
+  void SetAllColor1();
+  void SetAllColor2();
+  void SetAllColor3();
+  void SetAllColor4();
+  Color AssignALLColor(char code, int place);
+  void InitImages();
+  void setcolorIcon(char code, int place);
+  void SetNameIconGauche(int type);
+  void SetNameIconDroite(int type);
+  /// Opens a side's list: 0 colours, 1 weapons, 2 accessories.
+  void OpenListDroite(int mode);
+  void OpenListGauche(int mode);
+  /// The four buttons and the outline button of a side (right = true for the right side).
+  void WeaponButton(bool right);
+  void SkinButton(bool right);
+  void ColorAllButton(bool right);
+  void PartColorButton(bool right);
+  void OutlineButton(bool right);
+  /// The place a side shows on the current page (-1 on another page).
+  int PlaceOfSide(bool right) const;
+  /// Label and font size of a weapon number (a fallback outside 0..45).
+  static std::string WeaponLabel(int n);
+  static int WeaponFontSize(int n);
+
   // --- counters and consent (MenuSide.cpp) ----------------------------------------------------------
   void showGold();
   void showMoaiGold();
@@ -241,6 +289,11 @@ class MenuManager : public Component {
   void ApplyStickButton();
   void SetEmptyText(bool left, int type);
   void Answer(bool accepted);
+  void SetAllColor(int place);
+  void DressPlace(int place);
+  bool& ColorAllFlag(int place);
+  int& OutlineOf(int place);
+  const std::string* ColorOf(int place) const;
   bool startPending_ = false;
 };
 

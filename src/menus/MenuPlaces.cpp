@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "match/state/GameManager.h"
 #include "menus/MenuManager.h"
+#include "menus/MenuSelect.h"
 
 namespace game {
 
@@ -83,8 +84,7 @@ void MenuManager::ApplyLeftPlayerType(Dropdown* dropdown) {
   } else {
     ActivateIconsGauche(true);
     Show(PLayer1Selection, true);
-    // The weapon label's refresh ends in the random-same-weapon check.
-    Invoke("setRandButton", kMenu.setRandButtonDelay, [this] { setRandButton(); });
+    DressPlace(static_cast<int>(place));
   }
 }
 
@@ -109,7 +109,7 @@ void MenuManager::ApplyRightPlayerType(Dropdown* dropdown) {
     ActivateIconsDroite(true);
     Show(PLayer2Selection, true);
     SlideSides(false, true, 0.5f);
-    Invoke("setRandButton", kMenu.setRandButtonDelay, [this] { setRandButton(); });
+    DressPlace(static_cast<int>(place));
   }
 }
 
@@ -144,6 +144,18 @@ void MenuManager::setTeamButtonDroite(int num) {
   Paint(textDroite, teamCol(num));
 }
 
+void MenuManager::DressPlace(int place) {
+  // The weapon label (its refresh ends in the random-same-weapon check), colour-all on, and the
+  // figure repainted without touching the outline.
+  SetWeapon(place, Gmanaj->weaponOf(place));
+  ColorAllFlag(place) = true;
+  SetAllColor(place);
+  ini = true;
+  InitImages();
+  ini = false;
+  SetAllColor(place);
+}
+
 void MenuManager::SwitchPlayer() {
   if (!Gmanaj) return;
   GameManager& gm = *Gmanaj;
@@ -161,6 +173,23 @@ void MenuManager::SwitchPlayer() {
   }
   if (DropDownGauche) DropDownGauche->SetValue(DropdownValueOf(gm.TypePl[left], Page));
   if (DropDownDroite) DropDownDroite->SetValue(DropdownValueOf(gm.TypePl[right], Page));
+  if (selectObject) {
+    if (Page == 1) {
+      selectObject->InstanteSkinGreen();
+      selectObject->InstanteSkinPurple();
+      selectObject->InstanteWeaponGreen();
+      selectObject->InstanteWeaponPurple();
+    } else {
+      selectObject->InstanteSkinBlue();
+      selectObject->InstanteSkinRed();
+      selectObject->InstanteWeaponBlue();
+      selectObject->InstanteWeaponRed();
+    }
+  }
+  Outlined(static_cast<int>(left));
+  Outlined(static_cast<int>(right));
+  SetAllColor(static_cast<int>(left));
+  SetAllColor(static_cast<int>(right));
   SetEmptyText(true, gm.TypePl[left]);
   SetEmptyText(false, gm.TypePl[right]);
   Paint(textGauche, teamCol(gm.TeamPl[left]));

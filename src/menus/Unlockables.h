@@ -2,13 +2,42 @@
 // What the player owns and the two random pools: seven arrays of the save-file store, loaded
 // when the menu takes over the persistent data and written when they change.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "match/common/GameCommon.h"
 
+namespace eng {
+class Image;
+class ScrollRect;
+class Text;
+}  // namespace eng
+
 namespace game {
 
 class MenuManager;
+
+/// Names of the overlay templates (prefabs) and of the pool toggle on a weapon's marker.
+namespace OverlayNames {
+inline constexpr const char* kLockIcon = "MenuLockIcon";
+inline constexpr const char* kRandomIcon = "MenuRandomIcon";
+inline constexpr const char* kLevelLock = "MenuLevelLock";
+inline constexpr const char* kPoolToggle = "PoolToggle";
+inline constexpr const char* kLevelCaption = "LV ";
+}  // namespace OverlayNames
+
+/// Prices and level requirements, weapon n and accessory n at n - 1.
+std::vector<int> DefaultWeaponPrices();
+std::vector<int> DefaultWeaponLevels();
+std::vector<int> DefaultSkinPrices();
+
+/// The shadow copy of an overlay's label; the overlay goes when its list is hidden.
+class UnlockShade : public Component {
+ public:
+  std::array<Text*, 2> tMesh{};  // the label and its shadow
+  void OnEnable() override;
+  void OnDisable() override;
+};
 
 struct UnlockablesTuning {
   int numMap = 41;          // random-arena pool flags (every numbered arena but the random slot)
@@ -45,6 +74,37 @@ class Unlockables : public Component {
   std::vector<bool> randWeap;     // random-weapon pool, weapon n at n - 1
   std::vector<bool> SurvivalMap;  // owned survival arenas, arena m at |m + 1|
 
+  // --- list overlays (UnlockOverlays.cpp) ------------------------------------------------------
+  std::vector<int> priceWeapon = DefaultWeaponPrices();
+  std::vector<int> priceSkin = DefaultSkinPrices();
+  std::vector<int> lvWeapon = DefaultWeaponLevels();
+  std::string LockIcon = OverlayNames::kLockIcon, randomIcon = OverlayNames::kRandomIcon,
+              lvLock = OverlayNames::kLevelLock;
+  std::vector<Image*> iconGauche, iconDroite;          // icon i: weapon i + 1
+  std::vector<Image*> iconSkinGauche, iconSkinDroite;  // icon i: accessory i + 1
+  Color lockedCol{0.35f, 0.35f, 0.35f, 1};
+  std::array<Color, 2> colTextLocked{Color(1, 0.3f, 0.3f, 1), Color(1, 1, 1, 1)};
+  ScrollRect *ItemGaucheScrollRect = nullptr, *ItemDroiteScrollRect = nullptr;
+  float posY0 = 1, posY1 = 1;
+  int scrollGaucheUpdate = 0, scrollDroiteUpdate = 0;
+
+  void Start() override;
+  void SetWeaponLocksGauche();
+  void SetWeaponLocksDroite();
+  void SetSkinLocksGauche();
+  void SetSkinLocksDroite();
+  /// After a purchase: `pl` 1 the right list, 0 the left; `repeat` refreshes the other open list.
+  void AchatWeapon(int pl, bool repeat);
+  void AchatSkin(int pl, bool repeat);
+  /// The pool toggle of an owned weapon's marker.
+  void randWeapSelect(Transform* obj);
+  void set();
+  void set2();
+  void RestoreLeftScroll();
+  void RestoreRightScroll();
+  void OnLeftScrollChanged() { RestoreLeftScroll(); }
+  void OnRightScrollChanged() { RestoreRightScroll(); }
+
   /// Loads the seven arrays (defaults, growth), then stores the random-weapon pool back.
   void CalcStart();
   void SetMapLocks();
@@ -72,6 +132,9 @@ class Unlockables : public Component {
   int PoolCount() const;
 
  private:
+  void WeaponLocks(const std::vector<Image*>& icons);
+  void SkinLocks(const std::vector<Image*>& icons);
+  void Rebuild(int pl, bool weapons);
   enum Slot { kMaps, kBought, kWeapons, kMiniGames, kSkins, kRandWeap, kSurvival, kSlots };
   std::vector<bool> LoadFlags(Slot slot, const char* key, std::vector<bool> def, int length, bool newFlag);
   void Store(Slot slot, const char* key, const std::vector<bool>& v, StoreWrite why);

@@ -23,6 +23,7 @@
 #include "menus/SceneFades.h"
 #include "menus/Unlockables.h"
 #include "menus/switchMaps.h"
+#include "scenes/MenuSelectScene.h"
 
 namespace game {
 
@@ -434,11 +435,15 @@ void BuildMenuScene(Scene& s) {
   fade->source = m->source;
   fade->Manager = manager;
 
-  RectTransform* root = CreateCanvas(s, "Canvas")->GetComponent<RectTransform>();
+  // Laid over the camera: the selection screen's entries and figures are tapped in the world.
+  Canvas* canvas = CreateCanvas(s, "Canvas");
+  canvas->SetWorldCamera(camGo->GetComponent<Camera>());
+  RectTransform* root = canvas->GetComponent<RectTransform>();
   BuildMainPage(s, root, m);
   BuildModePage(s, root, m);
   BuildCounters(s, root, m);
   BuildWorld(s, m);
+  BuildSelection(s, root, m);
   BuildConsent(s, root, m);
   BuildCovers(s, root, m);
 }

@@ -1,0 +1,241 @@
+// The lock, price, level and random-pool overlays of the selection screen's weapon and
+// accessory lists, their rebuild after a purchase, and the lists' scroll keeping.
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "match/combat/WeaponList.h"
+#include "match/state/GameManager.h"
+#include "menus/ItemInfo.h"
+#include "menus/MenuManager.h"
+#include "menus/MenuSelect.h"
+#include "menus/Unlockables.h"
+
+namespace game {
+
+namespace {
+
+struct OverlayTuning {
+  Vec3 lockAt{-17.5f, -45.88f, 0};
+  Vec3 levelAt{-17.5f, -4.4f, 0};
+  Vec3 scale{30, 30, 1};
+};
+constexpr OverlayTuning kOverlay{};
+
+void Show(GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+
+template <typename T>
+bool Has(const std::vector<T>& v, size_t i) {
+  return i < v.size();
+}
+
+// A copy of an overlay template under the entry, placed, shown.
+GameObject* Overlay(const std::string& prefab, Transform* entry, Vec3 at) {
+  GameObject* g = Instantiate(prefab, {}, 0, entry);
+  if (!g) return nullptr;
+  g->transform()->SetLocalPosition(at);
+  g->transform()->SetLocalScale(kOverlay.scale);
+  g->SetActive(true);
+  return g;
+}
+
+void Label(GameObject* overlay, const std::string& text, const Color* color) {
+  auto* shade = overlay ? overlay->GetComponent<UnlockShade>() : nullptr;
+  if (!shade || !shade->tMesh[0]) return;
+  shade->tMesh[0]->text = text;
+  if (color) shade->tMesh[0]->color = *color;
+  if (shade->tMesh[1]) shade->tMesh[1]->text = text;
+}
+
+// The overlays left on an entry by an earlier opening.
+void ClearOverlays(Transform* entry) {
+  std::vector<GameObject*> old;
+  for (Transform* ch : entry->children())
+    if (ch->gameObject()->GetComponent<UnlockShade>()) old.push_back(ch->gameObject());
+  for (GameObject* g : old) Destroy(g);
+}
+
+}  // namespace
+
+std::vector<int> DefaultWeaponPrices() {
+  std::vector<int> p(static_cast<size_t>(kUnlockables.numWeapon));
+  for (size_t i = 0; i < p.size(); ++i) p[i] = i <= 4 ? 0 : 100 + 10 * static_cast<int>(i);
+  return p;
+}
+
+std::vector<int> DefaultWeaponLevels() {
+  std::vector<int> l(static_cast<size_t>(kUnlockables.numWeapon));
+  for (size_t i = 0; i < l.size(); ++i) l[i] = i <= 8 ? 0 : static_cast<int>(i - 8) / 3;
+  return l;
+}
+
+std::vector<int> DefaultSkinPrices() {
+  std::vector<int> p(static_cast<size_t>(kUnlockables.numWeapon));
+  for (size_t i = 0; i < p.size(); ++i) p[i] = i <= 3 ? 0 : 80 + 5 * static_cast<int>(i);
+  return p;
+}
+
+void UnlockShade::OnEnable() {
+  if (tMesh[0] && tMesh[1]) tMesh[1]->text = tMesh[0]->text;
+}
+
+void UnlockShade::OnDisable() {
+  // Its list was hidden: the overlay goes (the next opening builds new ones).
+  if (!gameObject()->destroyed()) Destroy(gameObject(), 1e-4f);
+}
+
+void Unlockables::Start() {
+  if (ItemGaucheScrollRect) ItemGaucheScrollRect->onValueChanged.AddListener([this](Vec2) { OnLeftScrollChanged(); });
+  if (ItemDroiteScrollRect) ItemDroiteScrollRect->onValueChanged.AddListener([this](Vec2) { OnRightScrollChanged(); });
+}
+
+void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
+  const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
+  if (!gm) return;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    Image* icon = icons[i];
+    Transform* entry = icon ? icon->transform()->parent() : nullptr;
+    if (!entry) continue;
+    ClearOverlays(entry);
+    // A table too short for this entry: no overlay, and the entry refuses.
+    if (!Has(weapon, i) || !Has(randWeap, i) || !Has(priceWeapon, i) || !Has(lvWeapon, i)) continue;
+    if (weapon[i]) {
+      icon->color = Color::white();
+      if (GameObject* mark = Overlay(randomIcon, entry, kOverlay.lockAt)) {
+        Transform* t = mark->transform();
+        if (t->childCount() > 3) {
+          t->GetChild(2)->gameObject()->SetActive(randWeap[i]);
+          t->GetChild(3)->gameObject()->SetActive(!randWeap[i]);
+        }
+      }
+    } else {
+      icon->color = lockedCol;
+      GameObject* lock = Overlay(LockIcon, entry, kOverlay.lockAt);
+      const Color& c = colTextLocked[gm->coins < priceWeapon[i] ? 0 : 1];
+      Label(lock, std::to_string(priceWeapon[i]), &c);
+    }
+    if (gm->level < lvWeapon[i]) {
+      icon->color = lockedCol;
+      GameObject* lv = Overlay(lvLock, entry, kOverlay.levelAt);
+      Label(lv, OverlayNames::kLevelCaption + std::to_string(lvWeapon[i]), nullptr);
+    }
+    // Not built here: greyed, and the tap refuses.
+    if (!WeaponList::Built(static_cast<int>(i) + 1)) icon->color = lockedCol;
+  }
+}
+
+void Unlockables::SkinLocks(const std::vector<Image*>& icons) {
+  const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
+  if (!gm) return;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    Image* icon = icons[i];
+    Transform* entry = icon ? icon->transform()->parent() : nullptr;
+    if (!entry) continue;
+    ClearOverlays(entry);
+    if (i == 0 || !Has(skin, i) || !Has(priceSkin, i) || skin[i]) continue;
+    GameObject* lock = Overlay(LockIcon, entry, kOverlay.lockAt);
+    const Color& c = colTextLocked[gm->coins < priceSkin[i] ? 0 : 1];
+    Label(lock, std::to_string(priceSkin[i]), &c);
+  }
+}
+
+void Unlockables::SetWeaponLocksGauche() { WeaponLocks(iconGauche); }
+void Unlockables::SetWeaponLocksDroite() { WeaponLocks(iconDroite); }
+void Unlockables::SetSkinLocksGauche() { SkinLocks(iconSkinGauche); }
+void Unlockables::SetSkinLocksDroite() { SkinLocks(iconSkinDroite); }
+
+void Unlockables::Rebuild(int pl, bool weapons) {
+  if (!menuManag || (pl != 0 && pl != 1)) return;
+  const bool right = pl == 1;
+  GameObject* panel = right ? menuManag->Items : menuManag->Items1;
+  ScrollRect* scroll = right ? ItemDroiteScrollRect : ItemGaucheScrollRect;
+  if (scroll) (right ? posY1 : posY0) = scroll->verticalNormalizedPosition();
+  Show(panel, false);
+  if (weapons) right ? SetWeaponLocksDroite() : SetWeaponLocksGauche();
+  else right ? SetSkinLocksDroite() : SetSkinLocksGauche();
+  Show(panel, true);
+  right ? set2() : set();
+  if (!right && !weapons) Canvas::ForceUpdateCanvases();
+}
+
+namespace {
+// The other side's list, when it is open: its mode (1 weapons, 2 accessories), else 0.
+int OpenMode(MenuManager* m, int pl) {
+  if (!m || !m->selectObject) return 0;
+  GameObject* other = pl == 1 ? m->Items1 : m->Items;
+  if (!other || !other->activeSelf()) return 0;
+  return pl == 1 ? m->selectObject->SelectionType1 : m->selectObject->SelectionType;
+}
+}  // namespace
+
+void Unlockables::AchatWeapon(int pl, bool repeat) {
+  SaveWeapon();
+  Rebuild(pl, true);
+  if (!repeat || (pl != 0 && pl != 1)) return;
+  const int other = 1 - pl;
+  const int mode = OpenMode(menuManag, pl);
+  if (mode == 1) Rebuild(other, true);
+  else if (mode == 2) AchatSkin(other, false);
+}
+
+void Unlockables::AchatSkin(int pl, bool repeat) {
+  SaveSkin();
+  Rebuild(pl, false);
+  if (!repeat || (pl != 0 && pl != 1)) return;
+  const int other = 1 - pl;
+  const int mode = OpenMode(menuManag, pl);
+  if (mode == 2) AchatSkin(other, false);
+  else if (mode == 1) AchatWeapon(other, false);
+}
+
+void Unlockables::randWeapSelect(Transform* obj) {
+  Transform* mark = obj ? obj->parent() : nullptr;
+  Transform* entry = mark ? mark->parent() : nullptr;
+  auto* info = entry ? entry->gameObject()->GetComponent<ItemInfo>() : nullptr;
+  if (!info) return;
+  const int i = info->num - 1;
+  if (i < 0 || static_cast<size_t>(i) >= randWeap.size()) return;
+  const size_t k = static_cast<size_t>(i);
+  randWeap[k] = !randWeap[k];
+  if (mark->childCount() > 3) {
+    mark->GetChild(2)->gameObject()->SetActive(randWeap[k]);
+    mark->GetChild(3)->gameObject()->SetActive(!randWeap[k]);
+  }
+  SaveRandWeapon();
+  if (menuManag && menuManag->soundEffect && menuManag->clickSound1)
+    menuManag->soundEffect->PlayOneShot(menuManag->clickSound1, 0.4f);
+  // The other list shows the same flag.
+  const int pl = info->player1 ? 0 : 1;
+  if (OpenMode(menuManag, pl) == 1) Rebuild(1 - pl, true);
+}
+
+void Unlockables::set() {
+  if (ItemGaucheScrollRect) ItemGaucheScrollRect->SetVerticalNormalizedPosition(posY0);
+  scrollGaucheUpdate = 5;
+}
+
+void Unlockables::set2() {
+  if (ItemDroiteScrollRect) ItemDroiteScrollRect->SetVerticalNormalizedPosition(posY1);
+  scrollDroiteUpdate = 5;
+}
+
+void Unlockables::RestoreLeftScroll() {
+  if (scrollGaucheUpdate < 0) return;
+  --scrollGaucheUpdate;
+  if (ItemGaucheScrollRect) ItemGaucheScrollRect->SetVerticalNormalizedPosition(posY0);
+  Canvas::ForceUpdateCanvases();
+}
+
+void Unlockables::RestoreRightScroll() {
+  if (scrollDroiteUpdate < 0) return;
+  --scrollDroiteUpdate;
+  if (ItemDroiteScrollRect) ItemDroiteScrollRect->SetVerticalNormalizedPosition(posY1);
+  Canvas::ForceUpdateCanvases();
+}
+
+}  // namespace game
