@@ -24,7 +24,7 @@ namespace {
 
 struct SelectSceneTuning {
   float listX = 375;          // canvas units from the centre
-  Vec2 listSize{320, 430};
+  Vec2 listSize{320, 470};
   float listY = 35;
   float entry = 100;          // an entry's square
   float gap = 10;
