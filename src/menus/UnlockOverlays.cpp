@@ -34,16 +34,6 @@ bool Has(const std::vector<T>& v, size_t i) {
   return i < v.size();
 }
 
-// A copy of an overlay template under the entry, placed, shown.
-GameObject* Overlay(const std::string& prefab, Transform* entry, Vec3 at) {
-  GameObject* g = Instantiate(prefab, {}, 0, entry);
-  if (!g) return nullptr;
-  g->transform()->SetLocalPosition(at);
-  g->transform()->SetLocalScale(kOverlay.scale);
-  g->SetActive(true);
-  return g;
-}
-
 void Label(GameObject* overlay, const std::string& text, const Color* color) {
   auto* shade = overlay ? overlay->GetComponent<UnlockShade>() : nullptr;
   if (!shade || !shade->tMesh[0]) return;
@@ -52,13 +42,42 @@ void Label(GameObject* overlay, const std::string& text, const Color* color) {
   if (shade->tMesh[1]) shade->tMesh[1]->text = text;
 }
 
-// The overlays left on an entry by an earlier opening.
-void ClearOverlays(Transform* entry) {
-  std::vector<GameObject*> old;
-  for (Transform* ch : entry->children())
-    if (ch->gameObject()->GetComponent<UnlockShade>()) old.push_back(ch->gameObject());
-  for (GameObject* g : old) Destroy(g);
-}
+// The overlays of one entry for one pass: those already shown are used again (a purchase
+// rebuilds both lists in one frame), the others are made from their templates, and what is
+// left over at the end goes.
+class EntryOverlays {
+ public:
+  explicit EntryOverlays(Transform* entry) : entry_(entry) {
+    for (Transform* ch : entry->children()) {
+      GameObject* g = ch->gameObject();
+      if (g->GetComponent<UnlockShade>()) old_.push_back(g);
+    }
+  }
+  ~EntryOverlays() {
+    for (GameObject* g : old_)
+      if (g) Destroy(g);
+  }
+  GameObject* Take(const std::string& prefab, Vec3 at) {
+    GameObject* g = nullptr;
+    for (GameObject*& o : old_) {
+      if (o && o->prefabName() == prefab) {
+        g = o;
+        o = nullptr;
+        break;
+      }
+    }
+    if (!g) g = Instantiate(prefab, {}, 0, entry_);
+    if (!g) return nullptr;
+    g->transform()->SetLocalPosition(at);
+    g->transform()->SetLocalScale(kOverlay.scale);
+    g->SetActive(true);
+    return g;
+  }
+
+ private:
+  Transform* entry_;
+  std::vector<GameObject*> old_;
+};
 
 }  // namespace
 
@@ -84,9 +103,17 @@ void UnlockShade::OnEnable() {
   if (tMesh[0] && tMesh[1]) tMesh[1]->text = tMesh[0]->text;
 }
 
-void UnlockShade::OnDisable() {
-  // Its list was hidden: the overlay goes (the next opening builds new ones).
-  if (!gameObject()->destroyed()) Destroy(gameObject(), 1e-4f);
+// Kept while its list is hidden: the next opening relabels it in place (and the colour mode
+// hides it), which costs a list far less than building every overlay again.
+void UnlockShade::OnDisable() {}
+
+void HideOverlays(const std::vector<Image*>& icons) {
+  for (Image* icon : icons) {
+    Transform* entry = icon ? icon->transform()->parent() : nullptr;
+    if (!entry) continue;
+    for (Transform* ch : entry->children())
+      if (ch->gameObject()->GetComponent<UnlockShade>()) ch->gameObject()->SetActive(false);
+  }
 }
 
 void Unlockables::Start() {
@@ -101,12 +128,12 @@ void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
     Image* icon = icons[i];
     Transform* entry = icon ? icon->transform()->parent() : nullptr;
     if (!entry) continue;
-    ClearOverlays(entry);
+    EntryOverlays overlays(entry);
     // A table too short for this entry: no overlay, and the entry refuses.
     if (!Has(weapon, i) || !Has(randWeap, i) || !Has(priceWeapon, i) || !Has(lvWeapon, i)) continue;
     if (weapon[i]) {
       icon->color = Color::white();
-      if (GameObject* mark = Overlay(randomIcon, entry, kOverlay.lockAt)) {
+      if (GameObject* mark = overlays.Take(randomIcon, kOverlay.lockAt)) {
         Transform* t = mark->transform();
         if (t->childCount() > 3) {
           t->GetChild(2)->gameObject()->SetActive(randWeap[i]);
@@ -115,13 +142,13 @@ void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
       }
     } else {
       icon->color = lockedCol;
-      GameObject* lock = Overlay(LockIcon, entry, kOverlay.lockAt);
+      GameObject* lock = overlays.Take(LockIcon, kOverlay.lockAt);
       const Color& c = colTextLocked[gm->coins < priceWeapon[i] ? 0 : 1];
       Label(lock, std::to_string(priceWeapon[i]), &c);
     }
     if (gm->level < lvWeapon[i]) {
       icon->color = lockedCol;
-      GameObject* lv = Overlay(lvLock, entry, kOverlay.levelAt);
+      GameObject* lv = overlays.Take(lvLock, kOverlay.levelAt);
       Label(lv, OverlayNames::kLevelCaption + std::to_string(lvWeapon[i]), nullptr);
     }
     // Not built here: greyed, and the tap refuses.
@@ -136,9 +163,9 @@ void Unlockables::SkinLocks(const std::vector<Image*>& icons) {
     Image* icon = icons[i];
     Transform* entry = icon ? icon->transform()->parent() : nullptr;
     if (!entry) continue;
-    ClearOverlays(entry);
+    EntryOverlays overlays(entry);
     if (i == 0 || !Has(skin, i) || !Has(priceSkin, i) || skin[i]) continue;
-    GameObject* lock = Overlay(LockIcon, entry, kOverlay.lockAt);
+    GameObject* lock = overlays.Take(LockIcon, kOverlay.lockAt);
     const Color& c = colTextLocked[gm->coins < priceSkin[i] ? 0 : 1];
     Label(lock, std::to_string(priceSkin[i]), &c);
   }
@@ -155,10 +182,11 @@ void Unlockables::Rebuild(int pl, bool weapons) {
   GameObject* panel = right ? menuManag->Items : menuManag->Items1;
   ScrollRect* scroll = right ? ItemDroiteScrollRect : ItemGaucheScrollRect;
   if (scroll) (right ? posY1 : posY0) = scroll->verticalNormalizedPosition();
-  Show(panel, false);
+  // Rebuilt in place: the old overlays go first, so the list need not be hidden and shown
+  // (which would rebuild every entry's collider).
   if (weapons) right ? SetWeaponLocksDroite() : SetWeaponLocksGauche();
   else right ? SetSkinLocksDroite() : SetSkinLocksGauche();
-  Show(panel, true);
+  if (panel && !panel->activeSelf()) Show(panel, true);
   right ? set2() : set();
   if (!right && !weapons) Canvas::ForceUpdateCanvases();
 }

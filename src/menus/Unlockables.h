@@ -31,13 +31,15 @@ std::vector<int> DefaultWeaponPrices();
 std::vector<int> DefaultWeaponLevels();
 std::vector<int> DefaultSkinPrices();
 
-/// The shadow copy of an overlay's label; the overlay goes when its list is hidden.
+/// The shadow copy of an overlay's label.
 class UnlockShade : public Component {
  public:
   std::array<Text*, 2> tMesh{};  // the label and its shadow
   void OnEnable() override;
   void OnDisable() override;
 };
+/// Hides the overlays of a list's entries (a list opened on colours shows none).
+void HideOverlays(const std::vector<Image*>& icons);
 
 struct UnlockablesTuning {
   int numMap = 41;          // random-arena pool flags (every numbered arena but the random slot)

@@ -174,7 +174,9 @@ TEST_F(SelectionTest, SelectionWeaponsOwnedBoughtAndRefused) {
   OpenWeapons(false);
   GameObject* e = Entry(false, n);
   EXPECT_EQ(Overlays(e, OverlayNames::kLockIcon), 1);
+  ScrollTo(false, n);
   const float before = sel->scroll1->verticalNormalizedPosition();
+  ASSERT_LT(before, 0.99f) << "scrolled down to the entry";
   const int price = u->priceWeapon[static_cast<size_t>(n - 1)];
   TapEntry(false, n);
   EXPECT_EQ(gm->coins, 5000 - price);
