@@ -62,6 +62,8 @@ GameObject* BuildInkPiece(Scene& scene) {
   se->barAcier = bar;
   se->box = box;
   go->AddComponent<DestroyInTime>()->timeToDesactive = kT.pieceLife;
+  // Out of the shot's object once made: its own record of who its hits are for.
+  go->AddComponent<Effect>();
   go->SetActive(false);
   return go;
 }

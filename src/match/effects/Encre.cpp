@@ -128,6 +128,9 @@ bool Encre::MakePiece(bool crate) {
     cw->TimeReCollision = crate ? 0.f : static_cast<float>(kEncre.pieceHitDelay);
   }
   if (SpriteRenderer* s = At(sps, i)) s->color = crate ? kEncre.crateColor : kEncre.barColor;
+  // The piece stands apart from the shot: it strikes for the shot's owner.
+  if (auto* owner = piece->GetComponent<Effect>(); owner && effec)
+    owner->Init(effec->rbLink.get(), effec->playDir.get(), effec->teamEffect);
   piece->SetLayer(crate ? Layers::kLooseBlocks : Layers::kGround);
   piece->tag = crate ? Tags::kGround : Tags::kWall;
   piece->SetActive(true);

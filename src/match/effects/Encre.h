@@ -4,7 +4,7 @@
 // surface sets the line into a black bar; after 30 steps in flight it becomes a cyan crate.
 #include <vector>
 
-#include "match/combat/ABILITY_CLASS.h"
+#include "match/combat/PooledShotAbility.h"
 #include "match/common/GameCommon.h"
 
 namespace eng {
@@ -24,12 +24,9 @@ class DestroyInTime;
 class Effect;
 class solidEncre;
 
-/// What a shot needs of the ability that fired it: the brush body (its object carries the
-/// distance joint of the ink line).
-class InkShooter : public ABILITY_CLASS {
- public:
-  Rigidbody2D* rb = nullptr;
-};
+/// The ability that fires ink shots from a pool. What a shot needs of it is `rb`, the brush
+/// body, whose object carries the distance joint of the ink line.
+class InkShooter : public PooledShotAbility {};
 
 struct EncreTuning {
   int ignoreSteps = 4;        // contacts before this step count are ignored

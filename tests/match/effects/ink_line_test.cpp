@@ -8,6 +8,8 @@
 #include "match/effects/Encre.h"
 #include "match/effects/solidEncre.h"
 #include "match/effects/EffectPrefabs.h"
+#include "support/BotDuel.h"
+#include "support/WeaponDuel.h"
 
 using namespace effecttest;
 
@@ -194,6 +196,21 @@ TEST_F(InkWorld, FreeShotBecomesACrateThatSettles) {
   EXPECT_NEAR(s.x, s.y, 0.11f);
   EXPECT_NEAR(s.x, (drawn + 1) / 2, 0.2f);
   EXPECT_TRUE(ink->soldEncre[0]->box->enabled());
+}
+
+// A crate stands apart from its shot, yet what it strikes counts for the shot's owner.
+TEST_F(InkWorld, CrateHitsAreCreditedToTheShotsOwner) {
+  testsupport::CreditWatch credits;
+  MiniFighter target = Fighter(1, 20.f, 5.f);
+  Encre* ink = Fire({1, 5}, {10, 0});
+  Step(30);
+  ASSERT_EQ(ink->state, Encre::CrateMade);
+  ASSERT_EQ(ink->Solid[0]->transform()->parent(), nullptr);
+  Step();
+  const float before = target.hp->Hp;
+  testsupport::WeaponDuel::Strike(ink->colWeaps[0], target.torso, target.torso->position());
+  EXPECT_LT(target.hp->Hp, before);
+  EXPECT_TRUE(credits.AllCreditedTo(owner.pd));
 }
 
 TEST_F(InkWorld, ShortLinesStillMakeSolidPieces) {
