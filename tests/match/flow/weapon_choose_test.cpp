@@ -109,7 +109,9 @@ TEST(WeaponChoose, ReadiesTheFourPlaces) {
   // Place 3 drew at random from the built weapons only.
   ASSERT_EQ(wc->made[3].size(), 1u);
   EXPECT_TRUE(WeaponList::Built(wc->Choose4 + 1));
-  EXPECT_EQ(wc->made[3][0]->layer(), Layers::kWeapon[3]);
+  // On the side's weapon layer, or its ability layer for a weapon worn there (the boots).
+  const int layer3 = wc->made[3][0]->layer();
+  EXPECT_TRUE(layer3 == Layers::kWeapon[3] || layer3 == Layers::kWeaponAbility[3]) << layer3;
   // Score labels show the victory points in the team colour.
   EXPECT_TRUE(wc->score[1]->gameObject()->activeSelf());
   EXPECT_EQ(wc->score[1]->text, "0");
