@@ -34,7 +34,7 @@ struct PaintbrushTuning {
   float hingeLimit = 35.f;
   float handling = 400.f;  // stick push on the brush: force = stick × handling × step
   // Hits.
-  float brushDamage = 0.1f, handleDamage = 0.06f;
+  float damage = 0.1f, handleDamage = 0.06f;  // the brush's, the handle's
   float chocWeapon = 6.f, chocHead = 5.f, chocLimb = 5.f, chocSmallLimb = 4.f;
   // The power (steps) and its shots.
   int cooldown = 110, duration = 10;
@@ -62,12 +62,6 @@ const WeaponDataRef kBrushData =
     std::make_shared<WeaponData>(WeaponData{{kBrush.duration}, {kBrush.cooldown}, {kBrush.loaded}});
 // Entry 0: the shot the ability fires for the brush's variant (0).
 const ParticleConteneurRef kInkShots = std::make_shared<ParticleConteneur>(ParticleConteneur{{EffectPrefab::kInkShot}});
-
-HitDetectorDef Detector(float damage) {
-  const auto& k = kBrush;
-  return {.damage = damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-          .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()};
-}
 
 GameObject* BuildPaintbrush(Scene& s) {
   const auto& k = kBrush;
@@ -120,8 +114,10 @@ GameObject* BuildPaintbrush(Scene& s) {
   drops->startColor = k.loaded;
   drops->sortingOrder = k.order + 2;
 
-  CollisionWeapon* brushHit = WeaponKit::AddHitDetector(root, brush, Detector(k.brushDamage));
-  CollisionWeapon* handleHit = WeaponKit::AddHitDetector(handleGo, handle, Detector(k.handleDamage));
+  CollisionWeapon* brushHit = WeaponKit::AddHitDetector(root, brush, WeaponKit::BladeHits(k));
+  HitDetectorDef handleHits = WeaponKit::BladeHits(k);
+  handleHits.damage = k.handleDamage;
+  CollisionWeapon* handleHit = WeaponKit::AddHitDetector(handleGo, handle, handleHits);
 
   auto* ink = root->AddComponent<PaintbrushInk>();
   ink->arme = root;
