@@ -1,6 +1,7 @@
 #include "scenes/MatchScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -119,22 +120,23 @@ class MenuStandIn : public Component {
   }
 };
 
-// The after-match screen keeps what its labels say as texts; this draws them.
+// The after-match screen keeps what its labels say as texts; this draws them, each label with
+// its copy just behind it.
 class AfterGameLabels : public Component {
  public:
+  struct Label {
+    Text* front = nullptr;
+    Text* back = nullptr;
+    const std::array<std::string, 2>* texts = nullptr;
+  };
   AfterGameUpgrade* screen = nullptr;
-  Text *gold = nullptr, *moai = nullptr, *gain = nullptr, *level = nullptr, *expGain = nullptr, *levelUp = nullptr;
+  std::vector<Label> labels;
   void LateUpdate() override {
-    if (!screen) return;
-    auto put = [](Text* t, const std::string& v) {
-      if (t) t->text = v;
-    };
-    put(gold, screen->goldText[0]);
-    put(moai, screen->moaiText[0]);
-    put(gain, screen->gainText[0]);
-    put(level, screen->levelText[0]);
-    put(expGain, screen->expGainText[0]);
-    put(levelUp, screen->levelUpText[0]);
+    for (const Label& l : labels) {
+      if (!l.texts) continue;
+      if (l.front) l.front->text = (*l.texts)[0];
+      if (l.back) l.back->text = (*l.texts)[1];
+    }
   }
 };
 
@@ -389,37 +391,50 @@ void BuildStageSlider(Scene& s, Transform* ui, SceneParts& p) {
 
 // The after-match screen.
 void BuildAfterGame(Scene& s, Transform* ui, SceneParts& p) {
-  RectTransform* afterRt = MakeRect(s, ui, "AfterGame", kTop, {0, -110}, {620, 160});
+  RectTransform* afterRt = MakeRect(s, ui, "AfterGame", kTop, {0, -120}, {620, 180});
   afterRt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
   p.after = afterRt->gameObject()->AddComponent<AfterGameUpgrade>();
-  auto* labels = afterRt->gameObject()->AddComponent<AfterGameLabels>();
-  labels->screen = p.after;
-  Text* gold = MakeText(s, afterRt->transform(), "Coins", kMid, {-170, 40}, {240, 50}, "", 30, Color(1, 0.85f, 0.2f, 1));
-  Text* moai = MakeText(s, afterRt->transform(), "MoaiCoins", kMid, {-170, 40}, {240, 50}, "", 30, Color(0.7f, 0.9f, 1, 1));
-  labels->gold = gold;
-  labels->moai = moai;
-  labels->gain = MakeText(s, afterRt->transform(), "Gain", kMid, {-170, -5}, {240, 40}, "", 26);
-  labels->level = MakeText(s, afterRt->transform(), "Level", kMid, {150, 40}, {260, 50}, "", 30);
-  labels->expGain = MakeText(s, afterRt->transform(), "ExpGain", kMid, {150, -5}, {260, 40}, "", 26);
-  p.after->coinsType = {gold->gameObject(), moai->gameObject()};
-  p.after->wifiWarning = MakeText(s, afterRt->transform(), "Offline", kMid, {0, -55}, {600, 40},
+  auto* view = afterRt->gameObject()->AddComponent<AfterGameLabels>();
+  view->screen = p.after;
+  // A label and its dark copy a little down and to the right, made first so it is drawn behind.
+  auto label = [&](Transform* parent, const char* name, Vec2 pos, Vec2 size, float font, Color c,
+                   const std::array<std::string, 2>& texts) {
+    RectTransform* holder = MakeRect(s, parent, name, kMid, pos, size);
+    Text* back = MakeText(s, holder->transform(), "Copy", kMid, {3, -3}, size, "", font, Color(0, 0, 0, 0.8f));
+    Text* front = MakeText(s, holder->transform(), "Text", kMid, {0, 0}, size, "", font, c);
+    view->labels.push_back({front, back, &texts});
+    return holder->gameObject();
+  };
+  Transform* at = afterRt->transform();
+  GameObject* gold = label(at, "Coins", {-170, 55}, {240, 50}, 30, Color(1, 0.85f, 0.2f, 1), p.after->goldText);
+  GameObject* moai = label(at, "MoaiCoins", {-170, 55}, {240, 50}, 30, Color(0.7f, 0.9f, 1, 1), p.after->moaiText);
+  GameObject* gain = label(at, "Gain", {-170, 10}, {240, 40}, 26, Color::white(), p.after->gainText);
+  label(at, "Level", {150, 55}, {260, 50}, 30, Color::white(), p.after->levelText);
+  GameObject* expGain = label(at, "ExpGain", {150, -35}, {260, 40}, 26, Color::white(), p.after->expGainText);
+  // The level bar under the level: how far the experience is into it.
+  RectTransform* barBack = MakeRect(s, at, "LevelBarBack", kMid, {150, 15}, {240, 18});
+  barBack->gameObject()->AddComponent<Image>()->color = Color(1, 1, 1, 0.2f);
+  RectTransform* bar = MakeRect(s, at, "LevelBar", kMid, {150, 15}, {240, 18});
+  p.after->LevelBar = bar->gameObject()->AddComponent<Image>();
+  p.after->LevelBar->color = Color(0.35f, 0.85f, 1, 1);
+  p.after->LevelBar->fillAmount = 0;
+  p.after->coinsType = {gold, moai};
+  p.after->wifiWarning = MakeText(s, at, "Offline", kMid, {0, -70}, {600, 40},
                                   "Offline: the gain is kept as tokens", 22)->gameObject();
   p.after->wifiWarning->SetActive(false);
   // The gains stay hidden until the screen reveals them.
-  p.after->goldGainLabel = labels->gain->gameObject();
-  p.after->expGainLabel = labels->expGain->gameObject();
+  p.after->goldGainLabel = gain;
+  p.after->expGainLabel = expGain;
   p.after->goldGainLabel->SetActive(false);
   p.after->expGainLabel->SetActive(false);
   p.after->coin = ClipLibrary::Get("coin");
   p.after->levelUpSound = ClipLibrary::Get("select");
-  p.after->source = afterRt->gameObject()->AddComponent<AudioSource>();
   // The level-up panel: a caption over the new level, in the middle of the screen.
   RectTransform* panel = MakeRect(s, ui, "LevelUp", kMid, {0, 0}, {520, 200});
   panel->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
   MakeText(s, panel->transform(), "LevelUpCaption", kMid, {0, 45}, {500, 70}, AfterGameUpgrade::kLevelUpCaption, 40,
            Color(1, 0.9f, 0.3f, 1));
-  labels->levelUp = MakeText(s, panel->transform(), "NewLevel", kMid, {0, -35}, {500, 90}, "", 56,
-                             Color(1, 0.9f, 0.3f, 1));
+  label(panel->transform(), "NewLevel", {0, -35}, {500, 90}, 56, Color(1, 0.9f, 0.3f, 1), p.after->levelUpText);
   p.after->levelUpPanel = panel->gameObject();
   p.after->levelUpPanel->SetActive(false);
   afterRt->gameObject()->SetActive(false);

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "match/combat/ABILITY_CLASS.h"
 #include "match/state/GameManager.h"
 
 namespace game {
@@ -15,22 +18,34 @@ int AfterGameUpgrade::LevelThreshold(int level) {
   return static_cast<int>(std::min(std::floor(r * r + 1e-9), static_cast<double>(INT_MAX)));
 }
 
+void AfterGameUpgrade::Awake() {
+  if (GameObject* s = Find(kSharedSoundObject))
+    if (auto* shared = s->GetComponent<AudioSource>()) source = shared;
+  GameObject* m = Find(GameManager::kObjectName);
+  Gmanag = m ? m->GetComponent<GameManager>() : GameManager::instance.get();
+  for (Renderer* r : firstPlan)
+    if (r) r->sortingOrder = kAfterGameUpgrade.frontOrder;
+  for (Renderer* r : seconPlan)
+    if (r) r->sortingOrder = kAfterGameUpgrade.backOrder;
+}
+
 void AfterGameUpgrade::GoldF(int value) { goldText.fill(std::to_string(value)); }
 
 void AfterGameUpgrade::GoldM(int value) { moaiText.fill(std::to_string(value)); }
 
 void AfterGameUpgrade::ExpF(int value) {
-  nextLevel = value;
+  levelNext = value;
   Invoke("changeLevel", kAfterGameUpgrade.levelShowDelay, [this] { changeLevel(); });
 }
 
-void AfterGameUpgrade::changeLevel() { levelText.fill(kLevelPrefix + std::to_string(nextLevel)); }
+void AfterGameUpgrade::changeLevel() { levelText.fill(kLevelPrefix + std::to_string(levelNext)); }
 
 void AfterGameUpgrade::levelCalc(int level, int exp) {
-  levelMin = LevelThreshold(level);
-  levelMax = LevelThreshold(level + 1);
-  const double span = static_cast<double>(levelMax) - levelMin;
-  levelFill = span > 0 ? static_cast<float>((static_cast<double>(exp) - levelMin) / span) : 0.f;
+  expLastLevelTot = LevelThreshold(level);
+  expNextLevelTot = LevelThreshold(level + 1);
+  const double span = static_cast<double>(expNextLevelTot) - expLastLevelTot;
+  levelFill = span > 0 ? static_cast<float>((static_cast<double>(exp) - expLastLevelTot) / span) : 0.f;
+  if (LevelBar) LevelBar->fillAmount = Mathf::Clamp01(levelFill);
 }
 
 void AfterGameUpgrade::addGoldF(int value) {
@@ -56,7 +71,8 @@ void AfterGameUpgrade::LevelUp(int newLevel) {
 }
 
 void AfterGameUpgrade::timeAff() {
-  if (GameManager* g = GameManager::instance.get()) {
+  if (!Gmanag) Gmanag = GameManager::instance.get();
+  if (GameManager* g = Gmanag) {
     GoldF(g->coins);
     GoldM(g->moaiCoins);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The after-match screen: coins, second currency, level and gains. Labels are kept as the
-// texts they show until the screen's controls exist.
+// The after-match screen: coins, second currency, level and gains. Each label is kept as the
+// two texts it shows (the label and its copy behind it); the scene draws them.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,9 +10,13 @@
 namespace eng {
 class AudioSource;
 struct AudioClip;
+class Image;
+class Renderer;
 }  // namespace eng
 
 namespace game {
+
+class GameManager;
 
 struct AfterGameUpgradeTuning {
   float levelShowDelay = 1.f;    // s: ExpF shows the level
@@ -21,6 +25,8 @@ struct AfterGameUpgradeTuning {
   float expStepDelay = 1.7f;     // s: the experience gain shows
   float levelUpDelay = 2.5f;     // s: level-up panel shows
   float soundVolume = 0.7f;
+  int frontOrder = 400;  // firstPlan, drawn in front
+  int backOrder = 399;   // seconPlan, just behind
 };
 inline constexpr AfterGameUpgradeTuning kAfterGameUpgrade{};
 
@@ -36,19 +42,24 @@ class AfterGameUpgrade : public Component {
   GameObject* levelUpPanel = nullptr;
   GameObject* goldGainLabel = nullptr;  // hidden until the totals refresh
   GameObject* expGainLabel = nullptr;   // hidden until the experience step
-  AudioSource* source = nullptr;
+  AudioSource* source = nullptr;  // the effects source, found at creation
+  GameManager* Gmanag = nullptr;  // found at creation
+  Image* LevelBar = nullptr;
+  std::vector<Renderer*> firstPlan, seconPlan;
   const AudioClip* coin = nullptr;
   const AudioClip* levelUpSound = nullptr;
 
   // What the labels show (two of each).
   std::array<std::string, 2> goldText, moaiText, levelText, gainText, expGainText, levelUpText;
   float levelFill = 0;   // the level bar's fill
-  int levelMin = 0;      // experience at the start of the level
-  int levelMax = 0;      // experience at the start of the next
-  int nextLevel = 0;     // remembered by ExpF
+  int expLastLevelTot = 0;      // experience at the start of the level
+  int expNextLevelTot = 0;      // experience at the start of the next
+  int levelNext = 0;     // remembered by ExpF
 
   /// Experience at which `level` begins: integer part of (level / 0.3)².
   static int LevelThreshold(int level);
+
+  void Awake() override;
 
   void GoldF(int value);
   void GoldM(int value);

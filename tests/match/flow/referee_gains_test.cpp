@@ -12,6 +12,10 @@
 #include "match/fighter/PlayerDirection.h"
 #include "match/flow/StickmanManag.h"
 #include "match/flow/AfterGameUpgrade.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "match/combat/ABILITY_CLASS.h"
 
 using namespace game;
 using eng::Random;
@@ -300,4 +304,69 @@ TEST_F(RefereeTest, BalancesStopAtTheTopOfTheRangeAndReadBack) {
   after->levelCalc(StickmanManag::LevelOf(INT_MAX), INT_MAX);
   EXPECT_GE(after->levelFill, 0.f);
   EXPECT_LE(after->levelFill, 1.f);
+}
+
+TEST_F(RefereeTest, AfterGameLevelBarAcrossLevels) {
+  Build();
+  auto* bar = engine->scene().CreateGameObject("LevelBar")->AddComponent<eng::Image>();
+  after->LevelBar = bar;
+  struct Case {
+    int exp, level, from, to;
+    float fill;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 11, 0.f},     {11, 0, 0, 11, 1.f},        {12, 1, 11, 44, 1.f / 33},
+      {20, 1, 11, 44, 9.f / 33}, {44, 1, 11, 44, 1.f}, {45, 2, 44, 100, 1.f / 56}, {72, 2, 44, 100, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exp);
+    EXPECT_EQ(StickmanManag::LevelOf(c.exp), c.level);
+    after->levelCalc(c.level, c.exp);
+    EXPECT_EQ(after->expLastLevelTot, c.from);
+    EXPECT_EQ(after->expNextLevelTot, c.to);
+    EXPECT_NEAR(bar->fillAmount, c.fill, 1e-5);
+  }
+}
+
+// Offline the gain is in the second currency and no experience is shown, and no level rises.
+TEST_F(RefereeTest, AfterGameOfflineMatchShowsNoExperienceGain) {
+  eng::Platform::SetReachability(eng::NetworkReachability::NotReachable);
+  gm->TypePl = {0, 1, -1, -1};
+  gm->exp = 10;
+  Build();
+  after->goldGainLabel = engine->scene().CreateGameObject("GoldGain");
+  after->expGainLabel = engine->scene().CreateGameObject("ExpGain");
+  after->levelUpPanel = engine->scene().CreateGameObject("LevelUp");
+  for (GameObject* g : {after->goldGainLabel, after->expGainLabel, after->levelUpPanel}) g->SetActive(false);
+  Steps(200);
+  Kill(1);
+  ASSERT_TRUE(ref->gainsPaid);
+  Steps(150);  // past the whole sequence
+  EXPECT_TRUE(after->goldGainLabel->activeSelf());
+  EXPECT_EQ(after->gainText[1], "+" + std::to_string(gm->moaiCoins));
+  EXPECT_EQ(after->moaiText[0], std::to_string(gm->moaiCoins));
+  EXPECT_FALSE(after->expGainLabel->activeSelf());
+  EXPECT_TRUE(after->expGainText[0].empty());
+  EXPECT_FALSE(after->levelUpPanel->activeSelf());
+}
+
+TEST_F(RefereeTest, AfterGameFindsItsSourceAndStateAndOrdersItsPlans) {
+  auto& s = engine->scene();
+  auto* shared = s.CreateGameObject(kSharedSoundObject)->AddComponent<eng::AudioSource>();
+  GameObject* screen = s.CreateGameObject("AfterGame");
+  screen->SetActive(false);
+  auto* a = screen->AddComponent<AfterGameUpgrade>();
+  auto* front = s.CreateGameObject("Front")->AddComponent<eng::SpriteRenderer>();
+  auto* back = s.CreateGameObject("Back")->AddComponent<eng::SpriteRenderer>();
+  a->firstPlan = {front, nullptr};
+  a->seconPlan = {back};
+  screen->SetActive(true);  // created with the match end's first showing
+  EXPECT_EQ(a->source, shared);
+  EXPECT_EQ(a->Gmanag, gm);
+  EXPECT_EQ(front->sortingOrder, 400);
+  EXPECT_EQ(back->sortingOrder, 399);
+  // The totals come from the state it found.
+  gm->coins = 77;
+  a->timeAff();
+  EXPECT_EQ(a->goldText[1], "77");
 }

@@ -76,8 +76,8 @@ TEST_F(StateTest, AfterGameLevelBar) {
   EXPECT_EQ(AfterGameUpgrade::LevelThreshold(2), 44);
   EXPECT_EQ(AfterGameUpgrade::LevelThreshold(3), 100);
   screen->levelCalc(2, 72);
-  EXPECT_EQ(screen->levelMin, 44);
-  EXPECT_EQ(screen->levelMax, 100);
+  EXPECT_EQ(screen->expLastLevelTot, 44);
+  EXPECT_EQ(screen->expNextLevelTot, 100);
   EXPECT_FLOAT_EQ(screen->levelFill, 0.5f);
   screen->GoldF(30);
   EXPECT_EQ(screen->goldText[0], "30");
