@@ -62,6 +62,11 @@ GameObject* BuildTail(Scene& s) {
   line->sortingOrder = kAccessoryOrder - 4;  // behind the body
   auto* tail = go->AddComponent<apQueue>();
   tail->lineRend = line;
+  // The swing turns the tail's up towards the fighter's direction; the points start from a
+  // child turned round, so they trail behind.
+  GameObject* root = s.CreateGameObject("TailRoot", go->transform());
+  root->transform()->SetLocalEulerZ(180.f);
+  tail->targetDir = root->transform();
   go->AddComponent<skin>();
   return go;
 }

@@ -280,6 +280,9 @@ void DressFighters(SceneParts& p, SetColour* paint, SkinDistrib* skins) {
     if (auto* sprites = f->GetComponent<FighterSprites>()) {
       paint->player[i] = sprites->body;
       paint->playerArt[i] = sprites->outline;
+      // The hip cap sits on the pelvis and wears its colour, whatever the string's length.
+      if (SpriteRenderer* hip = sprites->body[FighterSprite::kHip])
+        hip->gameObject()->AddComponent<getColor>()->sp = {hip};
     }
     if (PlayerDirection* pd = p.refs->playDir[i].get(); pd && pd->tete) skins->tete[i] = pd->tete->transform();
   }

@@ -353,6 +353,11 @@ TEST(Accessories, TailMovesToTheBodyAndSwings) {
     EXPECT_TRUE(std::isfinite(gap));
     EXPECT_LT(gap, 1.f);
   }
+  // The line shows the points: a tail of visible length.
+  ASSERT_EQ(tail->lineRend->positionCount(), tail->lenght);
+  for (int i = 0; i < tail->lenght; ++i)
+    EXPECT_NEAR((tail->lineRend->GetPosition(i).xy() - tail->segmentPoses[static_cast<size_t>(i)]).magnitude(), 0.f, 1e-4);
+  EXPECT_GT((tail->segmentPoses.back() - tail->segmentPoses.front()).magnitude(), 0.4f);
 }
 
 TEST(Accessories, CompSkinHangsFromItsParentsBody) {

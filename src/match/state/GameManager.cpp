@@ -13,7 +13,7 @@
 namespace game {
 
 const std::array<std::string, 4> GameManager::kDefaultColors{
-    "0000000000", "1111111111", "2222222222", "3333333333"};
+    "00000000000", "11111111111", "22222222222", "33333333333"};
 
 namespace {
 
