@@ -9,6 +9,7 @@
 #include "match/state/StoreKeys.h"
 #include "match/state/state_fixture.h"
 #include "menus/AdsShowGame.h"
+#include "scenes/MatchScene.h"
 
 using namespace game;
 using eng::AdKind;
@@ -246,4 +247,39 @@ TEST_F(AdsTest, AdsOneManagerAndOneStart) {
   engine->StepOnce();
   EXPECT_TRUE(GameManager::instance);
   EXPECT_EQ(engine->scene().FindObjectsOfType<AdManager>(true).size(), 1u);
+}
+
+// The match scene itself: with five rounds counted, the sixth reload shows the interstitial,
+// the countdown waits under it and the scene reloads once it is hidden.
+TEST_F(AdsTest, AdsInterstitialHoldsTheMatchReloadUntilHidden) {
+  eng::Prefs::SetInt(Keys::kRoundsPlayed, 5);
+  eng::Prefs::SetInt(Keys::kConsentAnswered, 1);
+  engine->LoadScene(kMatchSceneIndex);
+  engine->ApplyPendingLoad();
+  ASSERT_TRUE(AdManager::Instance);
+  for (int i = 0; i < 5; ++i) engine->StepOnce();
+  ReadyAll();
+  ads->interstitialOutcome = eng::ScriptedAdService::ShowOutcome::Script;
+  ads->script = {Interstitial(eng::AdEventType::Displayed)};
+  inGameManag* controls = FindObjectOfType<inGameManag>();
+  ASSERT_NE(controls, nullptr);
+  controls->Replay();
+  int steps = 0;
+  while (eng::Time::timeScale() > 0 && steps < 200) {
+    engine->Frame(0.02f);
+    ++steps;
+  }
+  ASSERT_EQ(eng::Time::timeScale(), 0.f) << "no interstitial after the sixth round";
+  EXPECT_EQ(eng::Prefs::GetInt(Keys::kRoundsPlayed, 0), 6);
+  EXPECT_EQ(Calls("ShowInterstitial"), 1);
+  // Under the ad the countdown waits: no reload.
+  eng::Scene* before = &engine->scene();
+  const int waiting = controls->timeToReset;
+  for (int i = 0; i < 50; ++i) engine->Frame(0.02f);
+  EXPECT_EQ(&engine->scene(), before);
+  EXPECT_EQ(controls->timeToReset, waiting);
+  ads->Inject(Interstitial(eng::AdEventType::Hidden));
+  for (int i = 0; i < 10; ++i) engine->Frame(0.02f);
+  EXPECT_EQ(eng::Time::timeScale(), 1.f);
+  EXPECT_NE(FindObjectOfType<inGameManag>(), controls) << "the round reloaded";
 }
