@@ -14,7 +14,7 @@ RANKS = [
     ("match/common",),
     ("match/state",),
     ("match/fighter", "match/health", "match/controls", "match/camera", "match/combat",
-     "match/effects", "match/bots"),
+     "match/effects", "match/bots", "match/scenery"),
     ("match/flow", "match/tower"),
     ("weapons", "weapons_standalone", "arenas", "editor"),
     ("menus",),

@@ -125,8 +125,16 @@ TEST(Tiles, TestChangesWhatTheKindListsAndRemoveTestPutsItBack) {
     EXPECT_EQ(p.constraints, want.constraints);
     EXPECT_EQ(p.hinge, want.hinge);
     EXPECT_EQ(p.pictureOnElement, want.pictureOnElement);
-    EXPECT_TRUE(p.collider);
-    EXPECT_EQ(p.alpha, edit.alpha);
+    // Function blocks hide and stop colliding; a platform's own part collides in its place;
+    // the second switch-driven kind starts passable and half seen, and so is the blinker in the
+    // other phase after these 3 steps.
+    const bool functionBlock = k >= TileKind::kMove && k <= TileKind::kStop;
+    const bool platform = k == TileKind::kMovingPlatformA || k == TileKind::kMovingPlatformB;
+    const bool passable = k == TileKind::kCommandDrivenB || k == TileKind::kBlinkingOtherPhase;
+    EXPECT_EQ(p.collider, !functionBlock && !platform && !passable);
+    if (!passable) {
+      EXPECT_EQ(p.alpha, edit.alpha);
+    }
     if (k == TileKind::kWheel) {
       EXPECT_FLOAT_EQ(t->rb->angularDrag(), 0.5f);
     }
@@ -144,7 +152,7 @@ TEST(Tiles, TestChangesWhatTheKindListsAndRemoveTestPutsItBack) {
     Vec3 pos = t->transform()->position();
     EXPECT_NEAR(pos.x, 2, 1e-4);
     EXPECT_NEAR(pos.y, 3, 1e-4);
-    EXPECT_EQ(pos.z, 1);
+    EXPECT_EQ(pos.z, functionBlock ? -2 : 1);  // function blocks sit in front
     EXPECT_NEAR(t->transform()->eulerZ(), 30, 1e-3);
     EXPECT_EQ(t->transform()->localScale(), (Vec3{2, 1, 0}));
     w.Step(3);  // and it stays there

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "editor/blocks/FunctionBlocks.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/flow/GameBegin.h"
+#include "match/scenery/BlockBehaviours.h"
+#include "match/scenery/MovibleObject.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ struct TileTuning {
   float leaveGroundDelay = 0.04f;  // s
   int playLayer = 0;               // of an element that leaves the ground layer
   float editZ = 1;                 // depth of an element put back in the edit state
+  int linkSteps = 15;              // a connected block's and a wheel's window to fasten
+  int moverLeg = 160;              // a platform's first leg after a return to the edit state
+  int otherPhaseCount = 147;
 };
 constexpr TileTuning kTile{};
 
@@ -58,10 +64,15 @@ void Tile::Test() {
     case TileKind::kBlinkingOtherPhase:
       SetAlpha(sp, 1);
       if (bc) bc->SetEnabled(true);
+      if (bb) bb->SetEnabled(true);
       break;
     case TileKind::kShrinking:
       if (sp) sp->SetEnabled(true);
       if (bc) bc->SetEnabled(true);
+      if (sm) {
+        sm->touch = false;
+        sm->SetEnabled(true);
+      }
       break;
     case TileKind::kLeavesGround: Invoke("setBug", kTile.leaveGroundDelay, [this] { setBug(); }); break;
     case TileKind::kMovingPlatformA:
@@ -75,6 +86,10 @@ void Tile::Test() {
         pic->SetParent(nullptr, true);
         pictureDetached_ = true;
       }
+      // The platform part carries the collision now; the element's own box would stay behind.
+      if (platformCollider) platformCollider->SetEnabled(true);
+      if (bc) bc->SetEnabled(false);
+      if (mo) mo->SetEnabled(true);
       break;
     case TileKind::kSwinging:
       dynamic();
@@ -86,6 +101,10 @@ void Tile::Test() {
         rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
         rb->SetMass(ConnectedBlockMass(s));
       }
+      if (auto* c = GetComponent<ConnectedBlock>()) {
+        c->time = kTile.linkSteps;
+        c->SetEnabled(true);
+      }
       break;
     case TileKind::kWheel:
       dynamic();
@@ -93,6 +112,10 @@ void Tile::Test() {
         rb->SetAngularDrag(kTile.wheelAngularDrag);
         rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
         rb->SetMass(WheelMass(s));
+      }
+      if (auto* w = GetComponent<wheelConnect>()) {
+        w->time = kTile.linkSteps;
+        w->SetEnabled(true);
       }
       break;
     case TileKind::kFixed:
@@ -107,7 +130,23 @@ void Tile::Test() {
       gameObject()->tag = Tags::kMovable;
       gameObject()->SetLayer(Layers::kLooseBlocks);
       break;
-    default: break;  // no change in play, or a block whose behaviour drives it
+    case TileKind::kCommand:
+      if (auto* c = GetComponent<cmdBlocRB>()) {
+        c->searchOther();
+        c->setCMD(true);
+      }
+      break;
+    case TileKind::kCommandDrivenA:
+    case TileKind::kCommandDrivenB:
+      if (auto* b = GetComponent<BlocRB>()) b->init();
+      break;
+    case TileKind::kMove:
+    case TileKind::kRotateA:
+    case TileKind::kRotateB:
+    case TileKind::kStop:
+      if (auto* f = GetComponent<FuncBlock>()) f->Ready();
+      break;
+    default: break;  // no change in play, or a behaviour that acts on its own
   }
 }
 
@@ -125,6 +164,10 @@ void Tile::RemoveTest() {
   if (k == TileKind::kBlinking) {
     SetAlpha(sp, 1);
     if (bc) bc->SetEnabled(true);
+    if (bb) {
+      bb->count = 0;
+      bb->SetEnabled(false);
+    }
   }
   if (k == TileKind::kLeavesGround) {
     CancelInvoke("setBug");  // a stop within the delay must not move it off the ground later
@@ -133,6 +176,10 @@ void Tile::RemoveTest() {
   if (k == TileKind::kShrinking) {
     if (sp) sp->SetEnabled(true);
     if (bc) bc->SetEnabled(true);
+    if (sm) {
+      sm->SetEnabled(false);
+      sm->touch = false;
+    }
   }
   if (tileData) {
     const TileData& d = *tileData;
@@ -148,21 +195,71 @@ void Tile::RemoveTest() {
     pic->SetLocalScale(pictureLocalScale_);
     pictureDetached_ = false;
   }
+  if (k == TileKind::kMovingPlatformA || k == TileKind::kMovingPlatformB) {
+    if (mo) {
+      mo->SetEnabled(false);
+      mo->state = 1;
+      mo->time1Actual = kTile.moverLeg;
+      mo->time2Actual = 0;
+    }
+    if (platformCollider) platformCollider->SetEnabled(false);
+    if (bc) bc->SetEnabled(true);
+  }
   switch (k) {
     case TileKind::kSwinging:
       still();
       if (hj) hj->SetEnabled(false);
       break;
     case TileKind::kConnected:
+      gameObject()->tag = Tags::kGround;
+      if (rb) rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);  // held again, as made
+      if (auto* c = GetComponent<ConnectedBlock>()) {
+        c->Unweld();
+        c->SetEnabled(false);
+      }
+      break;
     case TileKind::kWheel:
+      gameObject()->tag = Tags::kGround;
+      if (rb) rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+      if (auto* w = GetComponent<wheelConnect>()) {
+        if (w->hj) {
+          w->hj->SetConnectedBody(nullptr);
+          w->hj->SetEnabled(false);
+        }
+        w->SetEnabled(false);
+      }
+      break;
     case TileKind::kFixed: gameObject()->tag = Tags::kGround; break;
+    case TileKind::kCommand:
+      if (auto* c = GetComponent<cmdBlocRB>()) {
+        c->searchOther();
+        c->setCMD(true);
+        c->SetEnabled(false);  // a pulse cut short: the picture back at rest
+        c->time = 0;
+        if (sp) sp->transform()->SetLocalScale(Vec3{1, 1, 1});
+      }
+      break;
     case TileKind::kCommandDrivenA:
     case TileKind::kCommandDrivenB:
+      if (auto* b = GetComponent<BlocRB>()) {
+        b->CancelInvoke("secInit");
+        b->setCMD(b->defaultState);
+      }
       if (bc) bc->SetEnabled(true);
+      break;
+    case TileKind::kMove:
+    case TileKind::kRotateA:
+    case TileKind::kRotateB:
+    case TileKind::kStop:
+      if (auto* f = GetComponent<FuncBlock>()) f->disconnect();
       break;
     case TileKind::kBlinkingOtherPhase:
       SetAlpha(sp, 1);
       if (bc) bc->SetEnabled(true);
+      if (bb) {
+        bb->count = kTile.otherPhaseCount;
+        bb->SetEnabled(false);
+      }
       break;
     case TileKind::kLooseGround:
       still();

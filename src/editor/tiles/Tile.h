@@ -16,6 +16,10 @@ class BoxCollider2D;
 
 namespace game {
 
+class blinkBlock;
+class MovibleObject;
+class small;
+
 class Tile : public Component {
  public:
   bool scalable = true;                  // template flag; the editor's own table decides
@@ -25,6 +29,10 @@ class Tile : public Component {
   SpriteRenderer* sp = nullptr;          // the picture, on a child of the element
   BoxCollider2D* bc = nullptr;
   SpriteRenderer* highlight = nullptr;   // on the element's root: on while selected
+  blinkBlock* bb = nullptr;
+  MovibleObject* mo = nullptr;           // on the picture part of a moving platform
+  small* sm = nullptr;
+  BoxCollider2D* platformCollider = nullptr;  // a moving platform's own, on its picture part
 
   /// Enters play by the element's kind: body, tag, layer and picture as the kind asks.
   void Test();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "editor/blocks/FunctionBlocks.h"
 #include "editor/levelfile/LevelFileNames.h"
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/adaptSprite.h"
@@ -11,7 +12,11 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "match/scenery/BlockBehaviours.h"
+#include "match/scenery/MovibleObject.h"
 
 namespace game {
 
@@ -31,6 +36,13 @@ struct TileTemplateTuning {
   int pictureOrder = 1;
   int highlightOrder = 2;
   float markerSize = 0.6f;    // of the marker's picture
+  float moveSpeed = 5;        // units/s of a move block
+  float turnSpeed = 45;       // deg/s of a rotate block (the second kind turns the other way)
+  float platformSpeed = 3;    // units/s of a moving platform's legs
+  int platformLeg = 160, platformPause = 50;  // steps
+  int otherPhaseCount = 147;  // a blinker in the other phase switches 3 steps in
+  float innerSize = 0.6f;     // of a switch-driven block's inner picture
+  float labelSize = 0.25f;
 };
 constexpr TileTemplateTuning kTemplates{};
 
@@ -74,6 +86,128 @@ Sprite PictureOf(Shape s) {
   return Sprite::Box(1, 1);
 }
 
+// What a kind does in play beyond its body: every behaviour starts switched off.
+void AddBehaviour(Scene& scene, int kind, Tile* tile) {
+  GameObject* root = tile->gameObject();
+  GameObject* picture = tile->sp->gameObject();
+  auto funcBlock = [&](FuncBlock* f, float speed) {
+    f->speed = speed;
+    f->sp = tile->sp;
+    f->cl = tile->bc;
+    f->SetEnabled(false);
+  };
+  switch (kind) {
+    case TileKind::kBreakable: root->AddComponent<breakBlock>()->rb = tile->rb; break;
+    case TileKind::kBlinking:
+    case TileKind::kBlinkingOtherPhase: {
+      auto* b = root->AddComponent<blinkBlock>();
+      b->sp = tile->sp;
+      b->bc = tile->bc;
+      b->count = kind == TileKind::kBlinking ? 0 : kTemplates.otherPhaseCount;
+      b->SetEnabled(false);
+      tile->bb = b;
+      break;
+    }
+    case TileKind::kShrinking: {
+      auto* sm = root->AddComponent<small>();
+      sm->sm = sm;
+      sm->bx = tile->bc;
+      sm->sp = tile->sp;
+      sm->SetEnabled(false);
+      tile->sm = sm;
+      break;
+    }
+    case TileKind::kStill: {
+      auto* b = root->AddComponent<bumper>();
+      b->image = picture->transform();
+      b->bump = ClipLibrary::Get("bump");
+      b->SetEnabled(false);
+      break;
+    }
+    case TileKind::kMovingPlatformA:
+    case TileKind::kMovingPlatformB: {
+      // The platform is the picture part: it carries its own body and collider, and travels
+      // apart from the element once play begins.
+      picture->tag = Tags::kGround;
+      picture->SetLayer(Layers::kGround);
+      auto* prb = picture->AddComponent<Rigidbody2D>();
+      prb->SetBodyType(BodyType::Kinematic);
+      auto* pbox = picture->AddComponent<BoxCollider2D>();
+      pbox->SetSize(Vec2{1, 1});
+      pbox->SetEnabled(false);
+      auto* mo = picture->AddComponent<MovibleObject>();
+      const float v = kTemplates.platformSpeed;
+      mo->Moove1 = kind == TileKind::kMovingPlatformA ? Vec2{v, 0} : Vec2{0, v};
+      mo->Moove2 = mo->Moove1 * -1.f;
+      mo->time1Max = mo->time2Max = kTemplates.platformLeg;
+      mo->timePauseMax = kTemplates.platformPause;
+      mo->preset = true;
+      mo->state = 1;
+      mo->time1Actual = kTemplates.platformLeg;
+      mo->time2Actual = 0;
+      mo->SetEnabled(false);
+      tile->mo = mo;
+      tile->platformCollider = pbox;
+      break;
+    }
+    case TileKind::kStill2: {
+      auto* d = root->AddComponent<damageFunc>();
+      d->rb = tile->rb;
+      d->soundHit = {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")};
+      d->touchGround = {ClipLibrary::Get("place")};
+      d->SetEnabled(false);
+      break;
+    }
+    case TileKind::kConnected: {
+      auto* c = root->AddComponent<ConnectedBlock>();
+      c->rb = tile->rb;
+      c->SetEnabled(false);
+      break;
+    }
+    case TileKind::kWheel: {
+      auto* w = root->AddComponent<wheelConnect>();
+      w->rb = tile->rb;
+      w->hj = root->AddComponent<HingeJoint2D>();
+      w->hj->SetEnabled(false);
+      w->SetEnabled(false);
+      break;
+    }
+    case TileKind::kCommand: {
+      auto* c = root->AddComponent<cmdBlocRB>();
+      c->sp = tile->sp;
+      c->snd = ClipLibrary::Get("click");
+      GameObject* label = scene.CreateGameObject("Label", root->transform());
+      auto* text = label->AddComponent<TextMesh>();
+      text->anchor = TextAnchor::MiddleCenter;
+      text->characterSize = kTemplates.labelSize;
+      text->text = c->stateTxt[0];
+      c->text = text;
+      c->SetEnabled(false);
+      c->setCMD(true);
+      break;
+    }
+    case TileKind::kCommandDrivenA:
+    case TileKind::kCommandDrivenB: {
+      auto* b = root->AddComponent<BlocRB>();
+      b->defaultState = kind == TileKind::kCommandDrivenA;
+      b->sp = tile->sp;
+      b->bc = tile->bc;
+      GameObject* inner = scene.CreateGameObject("Inner", picture->transform());
+      inner->transform()->SetLocalScale(Vec3{kTemplates.innerSize, kTemplates.innerSize, 1});
+      b->spInt = inner->AddComponent<SpriteRenderer>();
+      b->spInt->sprite = Sprite::Box(1, 1);
+      b->spInt->sortingOrder = kTemplates.pictureOrder + 1;
+      b->setCMD(b->defaultState);
+      break;
+    }
+    case TileKind::kMove: funcBlock(root->AddComponent<avanceFunc>(), kTemplates.moveSpeed); break;
+    case TileKind::kRotateA: funcBlock(root->AddComponent<rotateFunc>(), kTemplates.turnSpeed); break;
+    case TileKind::kRotateB: funcBlock(root->AddComponent<rotateFunc>(), -kTemplates.turnSpeed); break;
+    case TileKind::kStop: funcBlock(root->AddComponent<stopFunc>(), 0); break;
+    default: break;
+  }
+}
+
 GameObject* BuildTile(Scene& scene, int kind) {
   const KindTemplate& k = kKinds[static_cast<size_t>(kind)];
   GameObject* root = scene.CreateGameObject(k.name);
@@ -113,7 +247,10 @@ GameObject* BuildTile(Scene& scene, int kind) {
   sp->sprite = PictureOf(k.shape);
   sp->color = k.colour;
   sp->sortingOrder = kTemplates.pictureOrder;
-  if (k.shape == Shape::kBox) {
+  // The bumper and the switch scale their own pictures; a platform's picture is its body.
+  const bool ownScale = kind == TileKind::kStill || kind == TileKind::kCommand ||
+                        kind == TileKind::kMovingPlatformA || kind == TileKind::kMovingPlatformB;
+  if (k.shape == Shape::kBox && !ownScale) {
     auto* keeper = picture->AddComponent<adaptSprite>();
     keeper->sprite = sp;
     keeper->parent = root->transform();
@@ -127,6 +264,7 @@ GameObject* BuildTile(Scene& scene, int kind) {
   tile->sp = sp;
   tile->bc = box;
   tile->highlight = highlight;
+  AddBehaviour(scene, kind, tile);
   return root;
 }
 
