@@ -42,6 +42,8 @@ void Label(GameObject* overlay, const std::string& text, const Color* color) {
   if (shade->tMesh[1]) shade->tMesh[1]->text = text;
 }
 
+}  // namespace
+
 // The overlays of one entry for one pass: those already shown are used again (a purchase
 // rebuilds both lists in one frame), the others are made from their templates, and what is
 // left over at the end goes.
@@ -78,6 +80,8 @@ class EntryOverlays {
   Transform* entry_;
   std::vector<GameObject*> old_;
 };
+
+namespace {
 
 }  // namespace
 
@@ -121,16 +125,33 @@ void Unlockables::Start() {
   if (ItemDroiteScrollRect) ItemDroiteScrollRect->onValueChanged.AddListener([this](Vec2) { OnRightScrollChanged(); });
 }
 
-void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
-  const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
-  if (!gm) return;
+namespace {
+// Each entry of a list with its overlays for this pass; `fn` (index, icon, overlays).
+template <typename Fn>
+void EachEntry(const std::vector<Image*>& icons, Fn fn) {
   for (size_t i = 0; i < icons.size(); ++i) {
     Image* icon = icons[i];
     Transform* entry = icon ? icon->transform()->parent() : nullptr;
     if (!entry) continue;
     EntryOverlays overlays(entry);
+    fn(i, icon, overlays);
+  }
+}
+}  // namespace
+
+void Unlockables::PriceLock(EntryOverlays& overlays, int price) const {
+  const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
+  GameObject* lock = overlays.Take(LockIcon, kOverlay.lockAt);
+  const Color& c = colTextLocked[gm && gm->coins < price ? 0 : 1];
+  Label(lock, std::to_string(price), &c);
+}
+
+void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
+  const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
+  if (!gm) return;
+  EachEntry(icons, [&](size_t i, Image* icon, EntryOverlays& overlays) {
     // A table too short for this entry: no overlay, and the entry refuses.
-    if (!Has(weapon, i) || !Has(randWeap, i) || !Has(priceWeapon, i) || !Has(lvWeapon, i)) continue;
+    if (!Has(weapon, i) || !Has(randWeap, i) || !Has(priceWeapon, i) || !Has(lvWeapon, i)) return;
     if (weapon[i]) {
       icon->color = Color::white();
       if (GameObject* mark = overlays.Take(randomIcon, kOverlay.lockAt)) {
@@ -142,9 +163,7 @@ void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
       }
     } else {
       icon->color = lockedCol;
-      GameObject* lock = overlays.Take(LockIcon, kOverlay.lockAt);
-      const Color& c = colTextLocked[gm->coins < priceWeapon[i] ? 0 : 1];
-      Label(lock, std::to_string(priceWeapon[i]), &c);
+      PriceLock(overlays, priceWeapon[i]);
     }
     if (gm->level < lvWeapon[i]) {
       icon->color = lockedCol;
@@ -153,22 +172,15 @@ void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
     }
     // Not built here: greyed, and the tap refuses.
     if (!WeaponList::Built(static_cast<int>(i) + 1)) icon->color = lockedCol;
-  }
+  });
 }
 
 void Unlockables::SkinLocks(const std::vector<Image*>& icons) {
-  const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
-  if (!gm) return;
-  for (size_t i = 0; i < icons.size(); ++i) {
-    Image* icon = icons[i];
-    Transform* entry = icon ? icon->transform()->parent() : nullptr;
-    if (!entry) continue;
-    EntryOverlays overlays(entry);
-    if (i == 0 || !Has(skin, i) || !Has(priceSkin, i) || skin[i]) continue;
-    GameObject* lock = overlays.Take(LockIcon, kOverlay.lockAt);
-    const Color& c = colTextLocked[gm->coins < priceSkin[i] ? 0 : 1];
-    Label(lock, std::to_string(priceSkin[i]), &c);
-  }
+  if (!menuManag || !menuManag->Gmanaj) return;
+  EachEntry(icons, [&](size_t i, Image*, EntryOverlays& overlays) {
+    if (i == 0 || !Has(skin, i) || !Has(priceSkin, i) || skin[i]) return;
+    PriceLock(overlays, priceSkin[i]);
+  });
 }
 
 void Unlockables::SetWeaponLocksGauche() { WeaponLocks(iconGauche); }
@@ -201,25 +213,17 @@ int OpenMode(MenuManager* m, int pl) {
 }
 }  // namespace
 
-void Unlockables::AchatWeapon(int pl, bool repeat) {
-  SaveWeapon();
-  Rebuild(pl, true);
+void Unlockables::Achat(int pl, bool repeat, bool weapons) {
+  weapons ? SaveWeapon() : SaveSkin();
+  Rebuild(pl, weapons);
   if (!repeat || (pl != 0 && pl != 1)) return;
-  const int other = 1 - pl;
+  // The other side's open list: its price colours follow the new coin count.
   const int mode = OpenMode(menuManag, pl);
-  if (mode == 1) Rebuild(other, true);
-  else if (mode == 2) AchatSkin(other, false);
+  if (mode == 1 || mode == 2) Achat(1 - pl, false, mode == 1);
 }
 
-void Unlockables::AchatSkin(int pl, bool repeat) {
-  SaveSkin();
-  Rebuild(pl, false);
-  if (!repeat || (pl != 0 && pl != 1)) return;
-  const int other = 1 - pl;
-  const int mode = OpenMode(menuManag, pl);
-  if (mode == 2) AchatSkin(other, false);
-  else if (mode == 1) AchatWeapon(other, false);
-}
+void Unlockables::AchatWeapon(int pl, bool repeat) { Achat(pl, repeat, true); }
+void Unlockables::AchatSkin(int pl, bool repeat) { Achat(pl, repeat, false); }
 
 void Unlockables::randWeapSelect(Transform* obj) {
   Transform* mark = obj ? obj->parent() : nullptr;

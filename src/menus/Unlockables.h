@@ -15,6 +15,7 @@ class Text;
 
 namespace game {
 
+class EntryOverlays;
 class MenuManager;
 
 /// Names of the overlay templates (prefabs) and of the pool toggle on a weapon's marker.
@@ -135,6 +136,8 @@ class Unlockables : public Component {
 
  private:
   void WeaponLocks(const std::vector<Image*>& icons);
+  void PriceLock(EntryOverlays& overlays, int price) const;
+  void Achat(int pl, bool repeat, bool weapons);
   void SkinLocks(const std::vector<Image*>& icons);
   void Rebuild(int pl, bool weapons);
   enum Slot { kMaps, kBought, kWeapons, kMiniGames, kSkins, kRandWeap, kSurvival, kSlots };

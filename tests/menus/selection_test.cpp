@@ -7,6 +7,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Graphic.h"
@@ -234,7 +235,9 @@ TEST_F(SelectionTest, SelectionWeaponsOwnedBoughtAndRefused) {
     Seconds(0.3f);
     EXPECT_FALSE(u->weapon[i]);
     EXPECT_EQ(gm->coins, r.coins);
-    if (r.level < 0) EXPECT_EQ(Overlays(Entry(false, k), OverlayNames::kLevelLock), 1);
+    if (r.level < 0) {
+      EXPECT_EQ(Overlays(Entry(false, k), OverlayNames::kLevelLock), 1);
+    }
     sel->annulerGauche();
     Seconds(0.3f);
   }
@@ -358,6 +361,10 @@ TEST_F(SelectionTest, SelectionColoursOutlinesAndPartPainting) {
   TapPart(false, 1);
   EXPECT_EQ(m->color_1[1], '9');
   EXPECT_EQ(m->color_1.substr(2), before.substr(2));
+  // A stored string longer than the figure paints the sprites there are.
+  m->color_1 = std::string(30, 'A');
+  m->InitImages();
+  EXPECT_EQ(m->spritePerso1[0]->color, Color(0, 0, 1, 1));
   // A stored string shorter than the figure: a part past its end changes nothing.
   m->color_1 = "000";
   TapPart(false, 8);
@@ -447,4 +454,27 @@ TEST_F(SelectionTest, SelectionFingersLiftedTogetherAreHandledInOrder) {
   engine->Frame(0.02f);
   EXPECT_EQ(gm->weaponB, 2);
   EXPECT_EQ(gm->weaponR, 4);
+}
+
+TEST_F(SelectionTest, SelectionShortTablesSkipTheirEntriesAndTheFiguresDriftBack) {
+  Open(5000);
+  // Prices end before weapon 8: its entry has no overlay and a tap on it does nothing.
+  u->priceWeapon.resize(7);
+  OpenWeapons(true);
+  EXPECT_EQ(Overlays(Entry(true, 8), OverlayNames::kLockIcon), 0);
+  EXPECT_EQ(Overlays(Entry(true, 8), OverlayNames::kRandomIcon), 0);
+  TapEntry(true, 8);
+  EXPECT_EQ(gm->coins, 5000);
+  EXPECT_FALSE(u->weapon[7]);
+  EXPECT_TRUE(m->Items->activeSelf());
+  sel->annulerDroite();
+  Seconds(0.3f);
+  // A figure pushed past the width bound comes back by 1/1.05 a frame.
+  auto* keeper = m->GetComponent<charManip>();
+  ASSERT_NE(keeper, nullptr);
+  const float x = static_cast<float>(eng::Screen::width()) / 6.5f + 10;
+  keeper->objectGauche->SetLocalPosition(Vec3{x, 0, 0});
+  engine->Frame(0.02f);
+  EXPECT_NEAR(keeper->objectGauche->localPosition().x, x / 1.05f, 1e-3f);
+  keeper->objectGauche->SetLocalPosition(Vec3{0, 0, 0});
 }

@@ -6,10 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +118,30 @@ class Shot {
 
  private:
   SDL_Surface* surf_ = nullptr;
+};
+
+// Window runs of the binary on one data folder: each run plays a click script and leaves its last
+// frame as a screenshot; the stored files are read back as JSON.
+struct FolderRun {
+  std::filesystem::path dir;
+  int width = 640, height = 360;
+  std::string Run(const std::string& name, const std::string& clicks, int frames) {
+    const std::string shot = (dir / (name + ".bmp")).string();
+    const std::string script = (dir / (name + ".clicks")).string();
+    std::ofstream(script) << clicks;
+    int rc = RunChild({"env", "STICKDUEL_DATA_DIR=" + (dir / "data").string(), "xvfb-run", "-a", StickduelBinary(),
+                       "--window-size", std::to_string(width) + "x" + std::to_string(height), "--screenshot", shot,
+                       "--frames", std::to_string(frames), "--clicks", script},
+                      120);
+    EXPECT_EQ(rc, 0) << name;
+    return shot;
+  }
+  nlohmann::json Read(const char* file) const {
+    std::ifstream in(dir / "data" / file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return nlohmann::json::parse(ss.str(), nullptr, false);
+  }
 };
 
 }  // namespace window_test

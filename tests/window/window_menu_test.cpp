@@ -18,28 +18,6 @@ namespace {
 
 constexpr int kW = 640, kH = 360;
 
-struct MenuRun {
-  fs::path dir;  // the data folder
-
-  // One window run with a click script; the last frame is the screenshot.
-  std::string Run(const std::string& name, const std::string& clicks, int frames) {
-    const std::string shot = (dir / (name + ".bmp")).string();
-    const std::string script = (dir / (name + ".clicks")).string();
-    std::ofstream(script) << clicks;
-    int rc = RunChild({"env", "STICKDUEL_DATA_DIR=" + (dir / "data").string(), "xvfb-run", "-a", StickduelBinary(),
-                       "--window-size", std::to_string(kW) + "x" + std::to_string(kH), "--screenshot", shot,
-                       "--frames", std::to_string(frames), "--clicks", script},
-                      120);
-    EXPECT_EQ(rc, 0) << name;
-    return shot;
-  }
-  nlohmann::json Read(const char* file) const {
-    std::ifstream in(dir / "data" / file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str(), nullptr, false);
-  }
-};
 
 // Canvas units (1280x720, centre origin, y up) to the picture.
 Rgb AtCanvas(const Shot& s, float x, float y) {
@@ -67,7 +45,7 @@ bool ShowsMainPage(const Shot& s) {
 TEST(WindowMenu, OpensOnTheMenuPlaysAMatchAndComesBack) {
   if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run not installed";
   ASSERT_TRUE(fs::exists(StickduelBinary())) << "stickduel not built";
-  MenuRun r{fs::temp_directory_path() / ("stickduel_menu_" + std::to_string(getpid()))};
+  FolderRun r{fs::temp_directory_path() / ("stickduel_menu_" + std::to_string(getpid()))};
   fs::remove_all(r.dir);
   fs::create_directories(r.dir);
 

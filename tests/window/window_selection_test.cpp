@@ -17,26 +17,6 @@ namespace {
 
 constexpr int kW = 640, kH = 360;
 
-struct SelectRun {
-  fs::path dir;
-  std::string Run(const std::string& name, const std::string& clicks, int frames) {
-    const std::string shot = (dir / (name + ".bmp")).string();
-    const std::string script = (dir / (name + ".clicks")).string();
-    std::ofstream(script) << clicks;
-    int rc = RunChild({"env", "STICKDUEL_DATA_DIR=" + (dir / "data").string(), "xvfb-run", "-a", StickduelBinary(),
-                       "--window-size", std::to_string(kW) + "x" + std::to_string(kH), "--screenshot", shot,
-                       "--frames", std::to_string(frames), "--clicks", script},
-                      120);
-    EXPECT_EQ(rc, 0) << name;
-    return shot;
-  }
-  nlohmann::json Read(const char* file) const {
-    std::ifstream in(dir / "data" / file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str(), nullptr, false);
-  }
-};
 
 // Pixels that differ between two pictures in the right figure's box (canvas 530..640, -70..150).
 int FigureChanges(const Shot& a, const Shot& b) {
@@ -54,7 +34,7 @@ int FigureChanges(const Shot& a, const Shot& b) {
 TEST(WindowSelection, BuysAndChoosesAWeaponThatARestartKeeps) {
   if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run not installed";
   ASSERT_TRUE(fs::exists(StickduelBinary())) << "stickduel not built";
-  SelectRun r{fs::temp_directory_path() / ("stickduel_select_" + std::to_string(getpid()))};
+  FolderRun r{fs::temp_directory_path() / ("stickduel_select_" + std::to_string(getpid()))};
   fs::remove_all(r.dir);
   fs::create_directories(r.dir / "data");
   std::ofstream(r.dir / "data" / "prefs.json") << R"({"coins": 1000})";
