@@ -234,3 +234,34 @@ TEST_F(CoreTest, PhasesSkipAbsentHooksKeepOrderAndRunLateComersNextPass) {
   engine.StepOnce();
   EXPECT_EQ(count("a.Update"), 5);
 }
+
+TEST_F(CoreTest, ActiveInHierarchyFollowsActivationAndReparenting) {
+  GameObject* a = scene().CreateGameObject("a");
+  GameObject* b = scene().CreateGameObject("b", a->transform());
+  GameObject* c = scene().CreateGameObject("c", b->transform());
+  GameObject* other = scene().CreateGameObject("other");
+  EXPECT_TRUE(c->activeInHierarchy());
+  a->SetActive(false);
+  EXPECT_FALSE(b->activeInHierarchy());
+  EXPECT_FALSE(c->activeInHierarchy());
+  b->SetActive(false);
+  a->SetActive(true);  // b is still off itself: c stays off
+  EXPECT_TRUE(a->activeInHierarchy());
+  EXPECT_FALSE(c->activeInHierarchy());
+  // Moved out from under the inactive b, c is active again; moved under an inactive object, off.
+  c->transform()->SetParent(other->transform());
+  EXPECT_TRUE(c->activeInHierarchy());
+  other->SetActive(false);
+  EXPECT_FALSE(c->activeInHierarchy());
+  c->transform()->SetParent(nullptr);
+  EXPECT_TRUE(c->activeInHierarchy());
+  // A new child of an inactive object starts inactive in the hierarchy.
+  GameObject* d = scene().CreateGameObject("d", b->transform());
+  EXPECT_FALSE(d->activeInHierarchy());
+  b->SetActive(true);
+  EXPECT_TRUE(d->activeInHierarchy());
+  // Destroyed objects are never active.
+  Destroy(a);
+  EXPECT_FALSE(a->activeInHierarchy());
+  EXPECT_FALSE(d->activeInHierarchy());
+}

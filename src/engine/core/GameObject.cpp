@@ -22,18 +22,19 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    const GameObject* g = t->gameObject();
-    if (!g->active_ || g->destroyed()) return false;
-  }
-  return true;
+void GameObject::RefreshHierarchyActive() {
+  const Transform* p = transform_.parent();
+  bool now = active_ && (!p || p->gameObject()->activeInHierarchy());
+  if (now == hierarchyActive_) return;
+  hierarchyActive_ = now;
+  for (Transform* c : transform_.children()) c->gameObject()->RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active || destroyed()) return;
   bool was = activeInHierarchy();
   active_ = active;
+  RefreshHierarchyActive();
   scene_->OnActiveChanged(this, was);
 }
 

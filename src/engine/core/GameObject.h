@@ -28,8 +28,9 @@ class GameObject {
   /// Physics refilters its colliders before the next step.
   void SetLayer(int layer);
   bool activeSelf() const { return active_; }
-  /// True when this object and every ancestor are active (and not destroyed).
-  bool activeInHierarchy() const;
+  /// True when this object and every ancestor are active (and not destroyed). Kept up to date by
+  /// SetActive and re-parenting, since it is asked for every component in every phase.
+  bool activeInHierarchy() const { return hierarchyActive_ && !destroyed(); }
   void SetActive(bool active);
   bool destroyed() const { return !*life_; }
   bool CompareTag(const std::string& t) const { return tag == t; }
@@ -56,6 +57,10 @@ class GameObject {
       ++listenerAdds_;
     }
     if constexpr (requires { T::kIsLayoutRect; }) layoutRect_ = raw;
+    // A phase hook a type does not override is known now: it never joins that phase's list.
+    if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Plain>) raw->emptyHooks_ |= Component::kNoFixedUpdate;
+    if constexpr (std::is_same_v<decltype(&T::Update), Plain>) raw->emptyHooks_ |= Component::kNoUpdate;
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), Plain>) raw->emptyHooks_ |= Component::kNoLateUpdate;
     Attach(std::move(c));
     return raw;
   }
@@ -106,6 +111,9 @@ class GameObject {
   friend class Scene;
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
+  friend class Transform;
+  /// Works out `hierarchyActive_` again from the parent, and for the children when it changed.
+  void RefreshHierarchyActive();
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -126,6 +134,7 @@ class GameObject {
   inline static uint64_t listenerAdds_ = 0;
   Component* layoutRect_ = nullptr;
   bool active_ = true;
+  bool hierarchyActive_ = true;  // active_ here and on every ancestor
   bool dontDestroyOnLoad_ = false;
 };
 

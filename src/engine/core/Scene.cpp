@@ -47,7 +47,9 @@ void Scene::EndBuild() {
 void Scene::OnComponentAdded(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
-  for (auto& list : phases_) list.push_back(c);
+  const uint8_t bits[3] = {Component::kNoFixedUpdate, Component::kNoUpdate, Component::kNoLateUpdate};
+  for (int i = 0; i < 3; ++i)
+    if (!(c->emptyHooks_ & bits[i])) phases_[i].push_back(c);
   if (!buildStack_.empty()) {
     c->inBuild_ = true;
     buildStack_.back().push_back(c);

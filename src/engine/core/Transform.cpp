@@ -117,6 +117,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     }
   }
   Bump();
+  if (go_) go_->RefreshHierarchyActive();
 }
 
 Transform* Transform::Find(const std::string& path) const {
