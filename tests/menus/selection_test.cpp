@@ -478,3 +478,21 @@ TEST_F(SelectionTest, SelectionShortTablesSkipTheirEntriesAndTheFiguresDriftBack
   EXPECT_NEAR(keeper->objectGauche->localPosition().x, x / 1.05f, 1e-3f);
   keeper->objectGauche->SetLocalPosition(Vec3{0, 0, 0});
 }
+
+TEST_F(SelectionTest, SelectionADoubleTapOnALockedWeaponBuysOnceThenChooses) {
+  Open(5000);
+  const int n = LockedBuiltWeapon(*u);
+  ASSERT_GT(n, 0);
+  const int price = u->priceWeapon[static_cast<size_t>(n - 1)];
+  OpenWeapons(true);
+  ScrollTo(true, n);
+  const Vec2 at = ScreenOf(Entry(true, n)->transform());
+  for (int tap = 0; tap < 2; ++tap) {
+    In().Down(0, at);
+    engine->Frame(0.02f);
+    In().Up(0, at);
+    engine->Frame(0.02f);
+  }
+  EXPECT_EQ(gm->coins, 5000 - price) << "paid once";
+  EXPECT_EQ(gm->weaponR, n) << "the second tap chooses it";
+}
