@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "match/state/GameManager.h"
+#include "menus/Accessories.h"
 #include "menus/SetColour.h"
 #include "scenes/MatchScene.h"
 
@@ -40,12 +41,19 @@ void BuildMatch(benchmark::State& state, const std::array<int, 4>& accessories) 
 
 void BM_MatchSceneBuildBare(benchmark::State& state) { BuildMatch(state, kBare); }
 void BM_MatchSceneBuildDressed(benchmark::State& state) { BuildMatch(state, kDressed); }
+// Every fighter in the same accessory: which one costs what.
+void BM_MatchSceneBuildWearing(benchmark::State& state) {
+  const int a = static_cast<int>(state.range(0));
+  BuildMatch(state, {a, a, a, a});
+}
 
 // The painter alone, on a built scene: what it adds to the build above.
 void BM_SetColourFourFighters(benchmark::State& state) {
   eng::DataFolder::SetMemoryOnly();
   auto engine = std::make_unique<eng::Engine>();
-  engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>()->Mode = 4;
+  GameManager* g = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+  g->Mode = 4;
+  g->TypePl = {1, 2, 3, 1};
   engine->LoadScene(kMatchSceneIndex);
   engine->ApplyPendingLoad();
   engine->Frame(kFrame);
@@ -53,6 +61,27 @@ void BM_SetColourFourFighters(benchmark::State& state) {
   for (auto _ : state) {
     paint->checkTeam();
     paint->setColor();
+  }
+}
+
+// What the distribution adds to a build: the four accessories put on (and taken off, untimed).
+void BM_SkinDistribFourAccessories(benchmark::State& state) {
+  eng::DataFolder::SetMemoryOnly();
+  auto engine = std::make_unique<eng::Engine>();
+  GameManager* g = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+  g->Mode = 4;
+  g->TypePl = {1, 2, 3, 1};
+  engine->LoadScene(kMatchSceneIndex);
+  engine->ApplyPendingLoad();
+  engine->Frame(kFrame);
+  SkinDistrib* skins = eng::FindObjectOfType<SkinDistrib>();
+  std::array<eng::GameObject*, 4> worn{};
+  for (auto _ : state) {
+    for (int p = 0; p < 4; ++p) worn[static_cast<size_t>(p)] = skins->Distribute(p, kDressed[static_cast<size_t>(p)]);
+    state.PauseTiming();
+    for (eng::GameObject* g : worn) eng::Destroy(g);
+    engine->Frame(kFrame);
+    state.ResumeTiming();
   }
 }
 
@@ -85,6 +114,8 @@ void BM_FourFighterStepDressed(benchmark::State& state) { FourFighterStep(state,
 
 BENCHMARK(BM_MatchSceneBuildBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchSceneBuildDressed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchSceneBuildWearing)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetColourFourFighters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkinDistribFourAccessories)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourFighterStepBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourFighterStepDressed)->Unit(benchmark::kMicrosecond);

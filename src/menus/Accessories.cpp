@@ -24,7 +24,8 @@ void SkinDistrib::Start() {
 
 GameObject* SkinDistrib::Distribute(int place, int accessory) {
   if (place < 0 || place > 3) return nullptr;
-  Transform* head = tete[static_cast<size_t>(place)];
+  GameObject* headObject = tete[static_cast<size_t>(place)].get();
+  Transform* head = headObject ? headObject->transform() : nullptr;
   if (!head || accessory == 1 || accessory < 1 || static_cast<size_t>(accessory) > SkinList.size()) return nullptr;
   const std::string& name = SkinList[static_cast<size_t>(accessory - 1)];
   if (!PrefabExists(name)) {

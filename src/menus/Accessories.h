@@ -26,7 +26,7 @@ class SkinDistrib : public Component {
 
   GameManager* ctx = nullptr;
   std::vector<std::string> SkinList;  // templates; element k is accessory number k + 1
-  std::array<Transform*, 4> tete{};   // head of each place's fighter
+  std::array<Ref<GameObject>, 4> tete;  // head of each place's fighter (removed with an empty place)
 
   void Start() override;
   /// The worn copy, or null for no accessory (1, or a number that names no template).

@@ -47,7 +47,7 @@ void SetColour::setColor() {
     const size_t n = std::min(colours.size(), sprites.size());
     const int team = playerTeam[static_cast<size_t>(p)];
     for (size_t i = 0; i < n; ++i) {
-      SpriteRenderer* sr = sprites[i];
+      SpriteRenderer* sr = sprites[i].get();
       if (!sr) continue;
       if (codes) {
         if (auto c = Palette::Find(colours[i])) sr->color = *c;

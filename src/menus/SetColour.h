@@ -23,8 +23,9 @@ class SetColour : public Component {
   static constexpr std::array<int, 11> kOutlineSource{1, 2, 7, 8, 9, 10, 3, 4, 5, 6, 3};
 
   GameManager* cng = nullptr;
-  std::array<std::vector<SpriteRenderer*>, 4> player;     // body sprites, colour-string order
-  std::array<std::vector<SpriteRenderer*>, 4> playerArt;  // outline sprites
+  // Handles: the fighters of empty places are removed after the scene starts.
+  std::array<std::vector<Ref<SpriteRenderer>>, 4> player;     // body sprites, colour-string order
+  std::array<std::vector<Ref<SpriteRenderer>>, 4> playerArt;  // outline sprites
   bool teamGame = false;
   std::array<int, 4> playerTeam{0, 1, 2, 3};
   std::array<Color, 4> TeamColor{Color(0.1f, 0.35f, 1.f), Color(1.f, 0.15f, 0.1f), Color(0.15f, 0.8f, 0.2f),

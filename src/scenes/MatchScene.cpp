@@ -278,13 +278,13 @@ void DressFighters(SceneParts& p, SetColour* paint, SkinDistrib* skins) {
     GameObject* f = p.refs->fighters[i].get();
     if (!f) continue;
     if (auto* sprites = f->GetComponent<FighterSprites>()) {
-      paint->player[i] = sprites->body;
-      paint->playerArt[i] = sprites->outline;
+      paint->player[i].assign(sprites->body.begin(), sprites->body.end());
+      paint->playerArt[i].assign(sprites->outline.begin(), sprites->outline.end());
       // The hip cap sits on the pelvis and wears its colour, whatever the string's length.
       if (SpriteRenderer* hip = sprites->body[FighterSprite::kHip])
         hip->gameObject()->AddComponent<getColor>()->sp = {hip};
     }
-    if (PlayerDirection* pd = p.refs->playDir[i].get(); pd && pd->tete) skins->tete[i] = pd->tete->transform();
+    if (PlayerDirection* pd = p.refs->playDir[i].get(); pd && pd->tete) skins->tete[i] = pd->tete->gameObject();
   }
 }
 

@@ -17,7 +17,10 @@
 #include "menus/Accessories.h"
 #include "menus/Palette.h"
 #include "menus/SetColour.h"
+#include "scenes/MatchScene.h"
 #include "support/FighterFixture.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 
 using namespace game;
 using testsupport::FighterWorld;
@@ -38,8 +41,8 @@ struct PaintBench {
     for (size_t p = 0; p < 4; ++p) {
       for (size_t i = 0; i < sprites; ++i) body[p].push_back(Sprite(s));
       for (size_t k = 0; k < 12; ++k) art[p].push_back(Sprite(s));
-      paint->player[p] = body[p];
-      paint->playerArt[p] = art[p];
+      paint->player[p].assign(body[p].begin(), body[p].end());
+      paint->playerArt[p].assign(art[p].begin(), art[p].end());
     }
   }
   static SpriteRenderer* Sprite(Scene& s) {
@@ -193,7 +196,7 @@ struct Dressed {
     world.manager()->AccesorieB = accessory;
     skins = world.engine().scene().CreateGameObject("SkinDistrib")->AddComponent<SkinDistrib>();
     skins->SkinList = AccessoryTemplateNames();
-    skins->tete[0] = head();
+    skins->tete[0] = head()->gameObject();
     world.Step(2);  // the distribution, then the accessories' own start
   }
   template <typename T> T* Worn() const { return pd()->gameObject()->GetComponentInChildren<T>(true); }
@@ -371,4 +374,26 @@ TEST(Accessories, CompSkinHangsFromItsParentsBody) {
   c->hj = hanging->AddComponent<HingeJoint2D>();
   w.Step(1);
   EXPECT_EQ(c->hj->connectedBody(), rb);
+}
+
+// In the match scene the fighters of empty places are removed after the start: painting and
+// dressing again later skip them.
+TEST(Accessories, RemovedFightersAreSkippedLater) {
+  eng::DataFolder::SetMemoryOnly();
+  eng::Prefs::ResetForTests();
+  auto engine = std::make_unique<eng::Engine>();
+  GameManager* gm = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+  gm->Mode = 1;
+  gm->TypePl = {0, 1, -1, -1};
+  engine->LoadScene(kMatchSceneIndex);
+  engine->ApplyPendingLoad();
+  for (int i = 0; i < 3; ++i) engine->Frame(1 / 60.f);
+  SkinDistrib* skins = FindObjectOfType<SkinDistrib>();
+  SetColour* paint = FindObjectOfType<SetColour>();
+  ASSERT_TRUE(skins && paint);
+  EXPECT_FALSE(skins->tete[2]);
+  EXPECT_FALSE(paint->player[3].front());
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(skins->Distribute(p, 2) != nullptr, p < 2) << p;
+  paint->setColor();
+  engine->Frame(1 / 60.f);
 }
