@@ -32,13 +32,17 @@ WeaponDuel::WeaponDuel(WeaponDuelOptions o) : world(Options(o.spacing)), team(o.
   }
 }
 
-void WeaponDuel::Strike(CollisionWeapon* detector, Rigidbody2D* part, Vec2 point) {
+Collision2D WeaponDuel::ContactWith(Rigidbody2D* part, Vec2 point) {
   Collision2D c;
   c.collider = part->GetComponent<Collider2D>();
   c.rigidbody = part;
   c.gameObject = part->gameObject();
   c.contacts.push_back({point, {0, 1}, 0});
-  detector->OnCollisionEnter2D(c);
+  return c;
+}
+
+void WeaponDuel::Strike(CollisionWeapon* detector, Rigidbody2D* part, Vec2 point) {
+  detector->OnCollisionEnter2D(ContactWith(part, point));
 }
 
 }  // namespace testsupport

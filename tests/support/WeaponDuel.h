@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/physics/PhysicsTypes.h"
 #include "match/combat/WeaponKit.h"
 #include "support/FighterFixture.h"
 
@@ -37,6 +38,8 @@ class WeaponDuel {
     return dynamic_cast<T*>(weapon.at(static_cast<size_t>(i)));
   }
   void Step(int n = 1) { world.Step(n); }
+  /// A contact with `part` at `point`, as the physics delivers it to the other side.
+  static eng::Collision2D ContactWith(eng::Rigidbody2D* part, eng::Vec2 point);
   /// A contact of `detector` on `part` at `point`, as the physics delivers it.
   static void Strike(game::CollisionWeapon* detector, eng::Rigidbody2D* part, eng::Vec2 point);
 
