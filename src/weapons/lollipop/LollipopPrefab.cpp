@@ -100,10 +100,7 @@ GameObject* BuildLollipop(Scene& s) {
   SpriteRenderer* sp1 = WeaponKit::AddSprite(s, root->transform(), "Indicator1", Sprite::Circle(k.indicatorSize),
                                              k.indicatorStart, k.order + 4, k.indicatorAt[1]);
 
-  CollisionWeapon* hit = WeaponKit::AddHitDetector(
-      root, rb,
-      {.damage = k.damage, .chocWeapon = k.chocWeapon, .chocHead = k.chocHead, .chocLimb = k.chocLimb,
-       .chocSmallLimb = k.chocSmallLimb, .sounds = WeaponKit::BladeSounds()});
+  CollisionWeapon* hit = WeaponKit::AddHitDetector(root, rb, WeaponKit::BladeHits(k));
 
   auto* cont = root->AddComponent<LollipopCont>();
   auto* dash = root->AddComponent<LollipopGrab>();
