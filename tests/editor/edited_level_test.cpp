@@ -158,6 +158,18 @@ TEST_F(EditedLevel, AMatchOnTheFixtureLevelIsDecided) {
   }
 }
 
+TEST_F(EditedLevel, ALevelOfEveryKindPlaysWithoutAWarningAndWithFiniteBodies) {
+  Put("blocks.lvl", ReadFile(DataDir() / "blocks.lvl"));
+  for (uint64_t seed : {1, 2}) {
+    HeadlessOptions o = Match(seed);
+    o.maxSteps = 12000;
+    MatchResult r = RunHeadlessMatch(o);
+    EXPECT_TRUE(r.winnerTeam) << ToJson(r);
+    EXPECT_FALSE(r.nonFinite);
+  }
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(EditedLevel, TheRunnerRefusesALevelThatIsNotThere) {
   Store("fixture", kFixture);
   const std::string d = dir.string();
