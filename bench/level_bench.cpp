@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -96,4 +97,81 @@ void BM_LevelBuild(benchmark::State& state) {
   state.counters["first_step_ms"] = step * 1e3;
 }
 BENCHMARK(BM_LevelBuild)->UseManualTime()->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+// Heap allocation counters of physics_bench.cpp.
+namespace benchalloc {
+extern std::atomic<bool> g_counting;
+extern std::atomic<long> g_mallocs;
+}  // namespace benchalloc
+
+namespace {
+// 300 move, rotate and stop blocks on loose blocks, 50 switches and 200 blocks they drive, 200
+// connected blocks in touching pairs, on a floor; or the same rows all of kind 0.
+std::vector<game::TileData> FunctionLayout(bool plain) {
+  namespace K = game::TileKind;
+  std::vector<game::TileData> rows;
+  auto add = [&](int kind, float x, float y, float sx = 1, float sy = 1) {
+    rows.push_back({plain ? K::kPlain : kind, {sx, sy}, {x, y}, 0});
+  };
+  add(K::kPlain, 0, -2, 1000, 1);
+  const int drivers[] = {K::kMove, K::kRotateA, K::kStop};
+  for (int i = 0; i < 300; ++i) {
+    float x = -450 + 3.f * static_cast<float>(i);
+    add(K::kLooseBlock, x, 0);
+    add(drivers[i % 3], x, 0);
+  }
+  for (int i = 0; i < 50; ++i) add(K::kCommand, -450 + 18.f * static_cast<float>(i), 6);
+  for (int i = 0; i < 200; ++i) add(i % 2 ? K::kCommandDrivenA : K::kCommandDrivenB, -450 + 4.5f * static_cast<float>(i), 10);
+  for (int i = 0; i < 100; ++i) {
+    float x = -450 + 9.f * static_cast<float>(i);
+    add(K::kConnected, x, 14);
+    add(K::kConnected, x + 1, 14);
+  }
+  return rows;
+}
+
+struct StepCost {
+  double us = 0;
+  double allocs = 0;
+};
+
+StepCost MeasureLayout(bool plain) {
+  eng::Engine engine;
+  for (const game::TileData& r : FunctionLayout(plain)) {
+    eng::GameObject* g = eng::Instantiate(game::TileTemplateName(r.id), eng::Vec3{r.position[0], r.position[1], 0},
+                                          r.rotation, eng::Vec3{r.scale[0], r.scale[1], 0});
+    auto* t = g->GetComponent<game::Tile>();
+    t->tileData = std::make_shared<game::TileData>(r);
+    t->Test();
+  }
+  for (int i = 0; i < 50; ++i) engine.StepOnce();  // the first second: links made, lists filled
+  const int kSteps = 200;
+  long a0 = benchalloc::g_mallocs.load();
+  benchalloc::g_counting = true;
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kSteps; ++i) engine.StepOnce();
+  auto t1 = std::chrono::steady_clock::now();
+  benchalloc::g_counting = false;
+  return {std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps,
+          static_cast<double>(benchalloc::g_mallocs.load() - a0) / kSteps};
+}
+
+// The two layouts side by side, each the fastest of its iterations.
+void BM_FunctionBlockLevelStep(benchmark::State& state) {
+  double blocks = 1e9, plain = 1e9, allocs = 0;
+  for (auto _ : state) {
+    StepCost b = MeasureLayout(false);
+    StepCost p = MeasureLayout(true);
+    blocks = std::min(blocks, b.us);
+    plain = std::min(plain, p.us);
+    allocs = b.allocs;
+    state.SetIterationTime((b.us + p.us) * 1e-6);
+  }
+  state.counters["blocks_step_us"] = blocks;
+  state.counters["plain_step_us"] = plain;
+  state.counters["ratio"] = blocks / plain;
+  state.counters["allocs_per_step"] = allocs;
+}
+BENCHMARK(BM_FunctionBlockLevelStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 }  // namespace
