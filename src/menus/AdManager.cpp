@@ -9,6 +9,7 @@
 #include "match/flow/inGameManag.h"
 #include "match/state/GameManager.h"
 #include "menus/MenuManager.h"
+#include "menus/RewardTimer.h"
 
 namespace game {
 
@@ -139,17 +140,19 @@ void AdManager::OnRewardReceived() {
   if (MenuManager* menu = FindObjectOfType<MenuManager>()) {
     GameManager* gm = FindObjectOfType<GameManager>(true);
     if (!gm) return;
-    if (coins < 0) {
-      // The menu's own options (-4 .. -1) are not offered here yet.
-      Log::Info("ads: no menu option for reward ", coins);
-      return;
+    switch (coins) {
+      case -4: menu->buyMiniGamesWithAds(); return;
+      case -3: menu->swapWithAds(); return;
+      case -2: menu->ExpPerMatchButton(); return;
+      case -1: menu->CoinPerMatchButton(); return;
+      default: break;
     }
+    if (coins < 0) return;
     gm->coins = Mathf::AddSaturated(gm->coins, coins);
     Prefs::SetInt(Keys::kCoins, gm->coins);
     Prefs::Save();
     menu->showGold();
-    if (coins == 25 || coins == 50 || coins == 75 || coins == 100)
-      Log::Info("ads: no timed reward of ", coins, " to start its cooldown");
+    if (RewardTimer* tier = FindRewardTier(coins)) tier->pressedAfterReward();
     return;
   }
   if (FindObjectOfType<inGameManag>()) {

@@ -14,6 +14,7 @@ class AudioSource;
 struct AudioClip;
 class Dropdown;
 class Image;
+class Slider;
 class Text;
 class SpriteRenderer;
 }  // namespace eng
@@ -166,9 +167,23 @@ class MenuManager : public Component {
   std::vector<std::string> weaponName, skinName, colorName;
   GameObject *OutlineButton1 = nullptr, *OutlineButton2 = nullptr;
 
-  // --- counters and consent (MenuSide.cpp) ------------------------------------------------------
+  // --- counters, exchange, volumes, panels, popups and consent (MenuSide.cpp) ----------------------
   std::vector<Text*> CoinAff, coinAffT, moaiCoinAffT;
   GameObject* gdprAff = nullptr;  // the consent panel
+  Slider *musicBar = nullptr, *seBar = nullptr;
+  Image *MusicImage = nullptr, *SFImage = nullptr;
+  GameObject* ParamMusic = nullptr;  // the audio panel
+  GameObject* SoundIcon = nullptr;   // shown when the audio panel closes
+  float memoSlide = 0;
+  std::array<GameObject*, 2> optionButton{};  // 0 shown while the options panel is open, 1 while closed
+  GameObject* QuitWindow = nullptr;
+  const AudioClip* Bip2 = nullptr;
+  /// A social popup: its dark back image, the popup and the guard shown while it is closed.
+  struct Popup {
+    GameObject *back = nullptr, *popup = nullptr, *guard = nullptr;
+  };
+  enum PopupId { kTiktok, kDiscord, kAnnouncement, kYoutube, kInstagram, kTwitter, kPopupCount };
+  std::array<Popup, kPopupCount> popups{};
 
   // --- start-up, taps, pages, start of a match (MenuManager.cpp) --------------------------------
   void Start() override;
@@ -268,9 +283,58 @@ class MenuManager : public Component {
   static std::string WeaponLabel(int n);
   static int WeaponFontSize(int n);
 
-  // --- counters and consent (MenuSide.cpp) ----------------------------------------------------------
+  // --- counters, exchange, volumes, panels, popups and consent (MenuSide.cpp) -----------------------
   void showGold();
   void showMoaiGold();
+  /// 100 of the second currency into 29 coins; nothing below 100.
+  void swapFree();
+  /// Asks for a rewarded video for one of the menu's rewards (-4 .. -1), while it is on offer.
+  void showVideoOtherOption(int opt);
+  /// The rewards of those videos.
+  void swapWithAds();
+  void ExpPerMatchButton();
+  void CoinPerMatchButton();
+  void buyMiniGamesWithAds();
+  /// The first mini-game for 250 coins, once.
+  void buyMiniGames();
+  void OnMusicSlider(float v) { SetMusicVolume(v); }
+  void OnEffectsSlider(float v) { SetEffectsVolume(v); }
+  void SetMusicVolume(float v);
+  void SetEffectsVolume(float v);
+  void audioSettings();
+  void removeAudioSettings();
+  void Option();
+  void ShowSettingsPannel();
+  void HideSettingsPannel();
+  void quitButton();
+  void ShowQuitWindow();
+  void CancelQuit();
+  void AcceptQuit();
+  void ShowPopup(PopupId id);
+  void HidePopup(PopupId id);
+  void ShowTiktokPopup() { ShowPopup(kTiktok); }
+  void HideTiktokPopup() { HidePopup(kTiktok); }
+  void ShowDiscordPopup() { ShowPopup(kDiscord); }
+  void HideDiscordPopup() { HidePopup(kDiscord); }
+  void ShowAnnouncementPopup() { ShowPopup(kAnnouncement); }
+  void HideAnnouncementPopup() { HidePopup(kAnnouncement); }
+  void ShowYoutubePopup() { ShowPopup(kYoutube); }
+  void HideYoutubePopup() { HidePopup(kYoutube); }
+  void ShowInstagramPopup() { ShowPopup(kInstagram); }
+  void HideInstagramPopup() { HidePopup(kInstagram); }
+  void ShowTweeterPopup() { ShowPopup(kTwitter); }
+  void HideTweeterPopup() { HidePopup(kTwitter); }
+  void Youtube();
+  void Twitter();
+  void Insta();
+  void Discord();
+  void Tiktok();
+  void Terms();
+  void PrivacyPolicies();
+  /// The options panel's consent button: the panel again, to answer anew.
+  void PrivacyButton();
+  void AcceptGDPR() { GdprAccept(); }
+  void RefuseGDPR() { GdprRefuse(); }
   /// Shows the consent panel (the device language needs an answer first).
   void ShowGdpr();
   /// The panel's buttons: store the answer, then start the advertising service.
@@ -289,6 +353,8 @@ class MenuManager : public Component {
   void ApplyStickButton();
   void SetEmptyText(bool left, int type);
   void Answer(bool accepted);
+  void SetOptionButtons(bool panelShown);
+  void SaveCounts();
   void SetAllColor(int place);
   void DressPlace(int place);
   bool& ColorAllFlag(int place);

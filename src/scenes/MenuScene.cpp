@@ -24,6 +24,7 @@
 #include "menus/Unlockables.h"
 #include "menus/switchMaps.h"
 #include "scenes/MenuSelectScene.h"
+#include "scenes/MenuSideScene.h"
 
 namespace game {
 
@@ -175,7 +176,6 @@ void BuildMainPage(Scene& s, RectTransform* root, MenuManager* m) {
   Text* lv8 = Label(s, "Level8Rewards", page, {500, 40}, {0, -220}, "Level 8: new rewards unlocked", 24,
                     Color(1, 0.85f, 0.3f, 1));
   m->UnlockLevel8.push_back(Hidden(lv8->gameObject()));
-  m->OptionPannel = Hidden(Ui::CreateImage(s, "OptionPannel", root, {400, 300}, {0, 0}, k.panel)->gameObject());
 }
 
 // The level and the two counters, on every page.
@@ -442,6 +442,7 @@ void BuildMenuScene(Scene& s) {
   BuildMainPage(s, root, m);
   BuildModePage(s, root, m);
   BuildCounters(s, root, m);
+  BuildSidePanels(s, root, m);
   BuildWorld(s, m);
   BuildSelection(s, root, m);
   BuildConsent(s, root, m);

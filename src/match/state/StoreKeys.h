@@ -31,6 +31,12 @@ inline constexpr const char* kConsentGiven = "gdprConsent";      // int: 1 accep
 inline constexpr const char* kRoundsPlayed = "adRoundCount";     // interstitial pacing
 inline constexpr const char* kBestSurvivalTime = "bestSurvivalTime";  // float
 inline constexpr const char* kRated = "rated";  // int: 1 once the rate invitation was answered
+// Last rewards of the timed buttons: 100-ns ticks since year 1 as decimal text.
+inline constexpr const char* kLastReward25 = "lastReward25";
+inline constexpr const char* kLastReward50 = "lastReward50";
+inline constexpr const char* kLastReward75 = "lastReward75";
+inline constexpr const char* kLastReward100 = "lastReward100";
+inline constexpr const char* kLastTokenSwap = "lastTokenSwap";
 // Save-file store (int arrays).
 inline constexpr const char* kTypePl = "TypePl";
 inline constexpr const char* kTeamPl = "TeamPl";
@@ -42,6 +48,8 @@ inline constexpr const char* kMapRandom = "mapRand";            // bool, one per
 inline constexpr const char* kBoughtMaps = "unlockedMap";       // int, arena numbers in order of purchase
 inline constexpr const char* kMiniGames = "miniGameLocks";      // bool, per mini-game
 inline constexpr const char* kAccessoryLocks = "skinLocks";     // bool, accessory n at n - 1
+inline constexpr const char* kShopBackground = "shopBackground";    // int, the selected menu background
+inline constexpr const char* kShopBackgrounds = "shopBackgrounds";  // bool, owned menu backgrounds
 inline constexpr const char* kSurvivalMaps = "survivalMapLocks";  // bool, survival arena m at |m + 1|
 }  // namespace Keys
 
