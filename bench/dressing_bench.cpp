@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchMatch.h"
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
@@ -47,8 +48,8 @@ void BM_MatchSceneBuildWearing(benchmark::State& state) {
   BuildMatch(state, {a, a, a, a});
 }
 
-// The painter alone, on a built scene: what it adds to the build above.
-void BM_SetColourFourFighters(benchmark::State& state) {
+// A four-place match scene built and past its first frame, outside the timing.
+std::unique_ptr<eng::Engine> BuiltFourPlaceMatch() {
   eng::DataFolder::SetMemoryOnly();
   auto engine = std::make_unique<eng::Engine>();
   GameManager* g = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
@@ -57,6 +58,12 @@ void BM_SetColourFourFighters(benchmark::State& state) {
   engine->LoadScene(kMatchSceneIndex);
   engine->ApplyPendingLoad();
   engine->Frame(kFrame);
+  return engine;
+}
+
+// The painter alone: what it adds to the build above.
+void BM_SetColourFourFighters(benchmark::State& state) {
+  auto engine = BuiltFourPlaceMatch();
   SetColour* paint = eng::FindObjectOfType<SetColour>();
   for (auto _ : state) {
     paint->checkTeam();
@@ -66,14 +73,7 @@ void BM_SetColourFourFighters(benchmark::State& state) {
 
 // What the distribution adds to a build: the four accessories put on (and taken off, untimed).
 void BM_SkinDistribFourAccessories(benchmark::State& state) {
-  eng::DataFolder::SetMemoryOnly();
-  auto engine = std::make_unique<eng::Engine>();
-  GameManager* g = engine->scene().CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
-  g->Mode = 4;
-  g->TypePl = {1, 2, 3, 1};
-  engine->LoadScene(kMatchSceneIndex);
-  engine->ApplyPendingLoad();
-  engine->Frame(kFrame);
+  auto engine = BuiltFourPlaceMatch();
   SkinDistrib* skins = eng::FindObjectOfType<SkinDistrib>();
   std::array<eng::GameObject*, 4> worn{};
   for (auto _ : state) {
@@ -96,15 +96,7 @@ void FourFighterStep(benchmark::State& state, const std::array<int, 4>& accessor
   o.seed = 11;
   o.maxSteps = 1 << 30;
   o.healthBars = false;  // the fight goes on for the whole measure
-  auto m = std::make_unique<HeadlessMatch>(o);
-  for (int i = 0; i < 200; ++i) m->Step();
-  for (auto _ : state) {
-    if (!m->Step()) {
-      state.PauseTiming();
-      m = std::make_unique<HeadlessMatch>(o);
-      state.ResumeTiming();
-    }
-  }
+  benchsupport::StepHeadlessMatch(state, o);
 }
 
 void BM_FourFighterStepBare(benchmark::State& state) { FourFighterStep(state, kBare); }

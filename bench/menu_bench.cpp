@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchMatch.h"
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFolder.h"
@@ -56,15 +57,7 @@ void BM_TwoSwordMatchStep(benchmark::State& state) {
   o.seed = 5;
   o.maxSteps = 1 << 30;
   o.healthBars = false;  // the fight goes on for the whole measure
-  auto m = std::make_unique<HeadlessMatch>(o);
-  for (int i = 0; i < 200; ++i) m->Step();
-  for (auto _ : state) {
-    if (!m->Step()) {
-      state.PauseTiming();
-      m = std::make_unique<HeadlessMatch>(o);
-      state.ResumeTiming();
-    }
-  }
+  benchsupport::StepHeadlessMatch(state, o);
 }
 
 }  // namespace
