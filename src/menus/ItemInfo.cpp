@@ -7,12 +7,14 @@
 
 namespace game {
 
-void ItemInfo::Awake() { im = GetComponent<Image>(); }
+void ItemInfo::Awake() {
+  im = GetComponent<Image>();
+  box = GetComponent<BoxCollider2D>();
+}
 
 void ItemInfo::OnEnable() {
   if (!ms) return;
   const int mode = player1 ? ms->SelectionType1 : ms->SelectionType;
-  auto* box = GetComponent<BoxCollider2D>();
   if (mode == 0) {
     SetOriginalColor();
     if (add) {

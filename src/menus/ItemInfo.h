@@ -25,6 +25,7 @@ class ItemInfo : public Component {
   Image* im = nullptr;
   bool add = false;      // beyond the colours: shown for weapons and accessories only
   bool player1 = false;  // an entry of the left list
+  BoxCollider2D* box = nullptr;  // found at creation
 
   void Awake() override;
   void OnEnable() override;

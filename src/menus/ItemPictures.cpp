@@ -35,7 +35,7 @@ void Caption(Scene& s, RectTransform* parent, const std::string& text, float siz
   t->raycastTarget = false;
 }
 
-// A blade: the picture's own image (the icon the lists tint), a grip and a caption.
+// A blade: the picture's own image (the icon the lists tint).
 GameObject* BuildWeaponPicture(Scene& s, int n) {
   RectTransform* rt = Root(s, "WeaponPicture");
   const bool built = n == 0 || WeaponList::Built(n);
@@ -43,9 +43,8 @@ GameObject* BuildWeaponPicture(Scene& s, int n) {
   blade->color = built ? Color::Lerp(Color(0.85f, 0.88f, 0.95f, 1), Hue(n), 0.35f) : Color(0.45f, 0.45f, 0.45f, 1);
   blade->raycastTarget = false;
   rt->sizeDelta = {1.6f, kPictureSize};
-  Image* grip = Ui::CreateImage(s, "Grip", rt, {2.8f, 1.2f}, {0, -2.6f}, Color(0.35f, 0.2f, 0.1f, 1));
-  grip->raycastTarget = false;
-  Caption(s, rt, n == 0 ? "?" : built ? std::to_string(n) : "?", 1.8f, {0, 1.5f});
+  // The entry's label names it; a weapon not built here is marked.
+  if (n == 0 || !built) Caption(s, rt, "?", 1.8f, {0, 1.5f});
   return rt->gameObject();
 }
 
@@ -59,7 +58,6 @@ GameObject* BuildSkinPicture(Scene& s, int n) {
   Image* hat = Ui::CreateImage(s, "Hat", rt, {kPictureSize * 0.8f, kPictureSize * 0.35f}, {0, 2.5f}, Hue(n * 3));
   hat->raycastTarget = false;
   if (n % 3 == 0) hat->shape = Image::Shape::Circle;
-  Caption(s, rt, std::to_string(n), 1.6f, {0, 2.5f});
   return rt->gameObject();
 }
 

@@ -226,7 +226,7 @@ void MenuManager::OpenListDroite(int k) {
   for (GameObject* g : weaponR) Show(g, k == 1);
   for (GameObject* g : skinR) Show(g, k == 2);
   Show(randomOption[1], k == 1);
-  if (k == 0 && unlocks) HideOverlays(unlocks->iconDroite);
+  if (k == 0 && unlocks) unlocks->HideOverlays(unlocks->iconDroite);
 }
 
 void MenuManager::OpenListGauche(int k) {
@@ -238,7 +238,7 @@ void MenuManager::OpenListGauche(int k) {
   for (GameObject* g : weaponB) Show(g, k == 1);
   for (GameObject* g : skinB) Show(g, k == 2);
   Show(randomOption[0], k == 1);
-  if (k == 0 && unlocks) HideOverlays(unlocks->iconGauche);
+  if (k == 0 && unlocks) unlocks->HideOverlays(unlocks->iconGauche);
 }
 
 // The side buttons take taps like the menu's other objects: not before the menu is ready,

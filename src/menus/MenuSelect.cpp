@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -82,6 +83,14 @@ void MenuSelect::Play(const AudioClip* clip, float volume) {
 }
 
 void MenuSelect::Start() {
+  if (buildLists)
+    Invoke("buildLists", kSelect.listsDelay, [this] {
+      Scene& scene = Engine::Get().scene();
+      scene.BeginBuild();
+      buildLists();
+      scene.EndBuild();
+      buildLists = nullptr;
+    });
   Invoke("inst", kSelect.instDelay, [this] { inst(); });
   if (scroll2) backup2 = scroll2->verticalNormalizedPosition();
   if (scroll1) backup1 = scroll1->verticalNormalizedPosition();

@@ -3,6 +3,7 @@
 // current menu page, the purchases of locked items, and the previews of the chosen weapon and
 // accessory on each figure (MenuPreviews.cpp).
 #include <array>
+#include <functional>
 #include <string>
 
 #include "match/common/GameCommon.h"
@@ -30,6 +31,7 @@ inline constexpr const char* kCancel = "ItemCancel";
 
 struct SelectTuning {
   float instDelay = 0.2f;      // s before the first previews
+  float listsDelay = 0.05f;    // s before the lists' entries are built
   float tapBound = 0.2f;       // squared world distance an entry may move and still be tapped
   float rightPaintBound = 0.1f;
   float weaponCopyDivide = 20;
@@ -50,6 +52,9 @@ class MenuSelect : public Component {
   ScrollRect *scroll1 = nullptr, *scroll2 = nullptr;
   float backup1 = 1, backup2 = 1;
   int reset1 = 0, reset2 = 0;
+  /// Builds the two lists' entries (set by the scene); run shortly after the opening, before
+  /// the first previews, so that the menu's first frame does not wait for them.
+  std::function<void()> buildLists;
   /// The figures' objects: shown while their side shows a place or its list.
   GameObject *figureLeft = nullptr, *figureRight = nullptr;
 

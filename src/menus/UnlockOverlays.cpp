@@ -1,6 +1,7 @@
 // The lock, price, level and random-pool overlays of the selection screen's weapon and
 // accessory lists, their rebuild after a purchase, and the lists' scroll keeping.
 #include <algorithm>
+#include <unordered_map>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -44,27 +45,24 @@ void Label(GameObject* overlay, const std::string& text, const Color* color) {
 
 }  // namespace
 
-// The overlays of one entry for one pass: those already shown are used again (a purchase
-// rebuilds both lists in one frame), the others are made from their templates, and what is
-// left over at the end goes.
+// The overlays of one entry for one pass: those it had are used again (a purchase rebuilds
+// both lists in one frame), the others are made from their templates, and what is left over at
+// the end goes. The entry's overlays are remembered by the component, not searched for.
 class EntryOverlays {
  public:
-  explicit EntryOverlays(Transform* entry) : entry_(entry) {
-    for (Transform* ch : entry->children()) {
-      GameObject* g = ch->gameObject();
-      if (g->GetComponent<UnlockShade>()) old_.push_back(g);
-    }
+  EntryOverlays(Transform* entry, std::vector<Ref<GameObject>>& kept) : entry_(entry), kept_(kept) {
+    old_.swap(kept_);
   }
   ~EntryOverlays() {
-    for (GameObject* g : old_)
-      if (g) Destroy(g);
+    for (const Ref<GameObject>& g : old_)
+      if (g) Destroy(g.get());
   }
   GameObject* Take(const std::string& prefab, Vec3 at) {
     GameObject* g = nullptr;
-    for (GameObject*& o : old_) {
+    for (Ref<GameObject>& o : old_) {
       if (o && o->prefabName() == prefab) {
-        g = o;
-        o = nullptr;
+        g = o.get();
+        o.reset();
         break;
       }
     }
@@ -72,13 +70,15 @@ class EntryOverlays {
     if (!g) return nullptr;
     g->transform()->SetLocalPosition(at);
     g->transform()->SetLocalScale(kOverlay.scale);
-    g->SetActive(true);
+    if (!g->activeSelf()) g->SetActive(true);
+    kept_.emplace_back(g);
     return g;
   }
 
  private:
   Transform* entry_;
-  std::vector<GameObject*> old_;
+  std::vector<Ref<GameObject>>& kept_;
+  std::vector<Ref<GameObject>> old_;
 };
 
 namespace {
@@ -111,12 +111,13 @@ void UnlockShade::OnEnable() {
 // hides it), which costs a list far less than building every overlay again.
 void UnlockShade::OnDisable() {}
 
-void HideOverlays(const std::vector<Image*>& icons) {
+void Unlockables::HideOverlays(const std::vector<Image*>& icons) {
   for (Image* icon : icons) {
     Transform* entry = icon ? icon->transform()->parent() : nullptr;
-    if (!entry) continue;
-    for (Transform* ch : entry->children())
-      if (ch->gameObject()->GetComponent<UnlockShade>()) ch->gameObject()->SetActive(false);
+    auto it = entry ? overlays_.find(entry) : overlays_.end();
+    if (it == overlays_.end()) continue;
+    for (const Ref<GameObject>& g : it->second)
+      if (g) g->SetActive(false);
   }
 }
 
@@ -128,16 +129,24 @@ void Unlockables::Start() {
 namespace {
 // Each entry of a list with its overlays for this pass; `fn` (index, icon, overlays).
 template <typename Fn>
-void EachEntry(const std::vector<Image*>& icons, Fn fn) {
+void EachEntry(const std::vector<Image*>& icons,
+               std::unordered_map<const Transform*, std::vector<Ref<GameObject>>>& kept, Fn fn) {
   for (size_t i = 0; i < icons.size(); ++i) {
     Image* icon = icons[i];
     Transform* entry = icon ? icon->transform()->parent() : nullptr;
     if (!entry) continue;
-    EntryOverlays overlays(entry);
+    EntryOverlays overlays(entry, kept[entry]);
     fn(i, icon, overlays);
   }
 }
 }  // namespace
+
+bool Unlockables::Built(size_t i) {
+  // The weapons of a run do not change: looked up once.
+  if (built_.empty())
+    for (int n = 1; n <= WeaponList::kCount; ++n) built_.push_back(WeaponList::Built(n));
+  return i < built_.size() && built_[i];
+}
 
 void Unlockables::PriceLock(EntryOverlays& overlays, int price) const {
   const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
@@ -149,7 +158,7 @@ void Unlockables::PriceLock(EntryOverlays& overlays, int price) const {
 void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
   const GameManager* gm = menuManag ? menuManag->Gmanaj : nullptr;
   if (!gm) return;
-  EachEntry(icons, [&](size_t i, Image* icon, EntryOverlays& overlays) {
+  EachEntry(icons, overlays_, [&](size_t i, Image* icon, EntryOverlays& overlays) {
     // A table too short for this entry: no overlay, and the entry refuses.
     if (!Has(weapon, i) || !Has(randWeap, i) || !Has(priceWeapon, i) || !Has(lvWeapon, i)) return;
     if (weapon[i]) {
@@ -171,13 +180,13 @@ void Unlockables::WeaponLocks(const std::vector<Image*>& icons) {
       Label(lv, OverlayNames::kLevelCaption + std::to_string(lvWeapon[i]), nullptr);
     }
     // Not built here: greyed, and the tap refuses.
-    if (!WeaponList::Built(static_cast<int>(i) + 1)) icon->color = lockedCol;
+    if (!Built(i)) icon->color = lockedCol;
   });
 }
 
 void Unlockables::SkinLocks(const std::vector<Image*>& icons) {
   if (!menuManag || !menuManag->Gmanaj) return;
-  EachEntry(icons, [&](size_t i, Image*, EntryOverlays& overlays) {
+  EachEntry(icons, overlays_, [&](size_t i, Image*, EntryOverlays& overlays) {
     if (i == 0 || !Has(skin, i) || !Has(priceSkin, i) || skin[i]) return;
     PriceLock(overlays, priceSkin[i]);
   });

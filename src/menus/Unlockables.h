@@ -3,6 +3,7 @@
 // when the menu takes over the persistent data and written when they change.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "match/common/GameCommon.h"
@@ -39,8 +40,7 @@ class UnlockShade : public Component {
   void OnEnable() override;
   void OnDisable() override;
 };
-/// Hides the overlays of a list's entries (a list opened on colours shows none).
-void HideOverlays(const std::vector<Image*>& icons);
+
 
 struct UnlockablesTuning {
   int numMap = 41;          // random-arena pool flags (every numbered arena but the random slot)
@@ -106,6 +106,8 @@ class Unlockables : public Component {
   void RestoreLeftScroll();
   void RestoreRightScroll();
   void OnLeftScrollChanged() { RestoreLeftScroll(); }
+  /// Hides the overlays of a list's entries (a list opened on colours shows none).
+  void HideOverlays(const std::vector<Image*>& icons);
   void OnRightScrollChanged() { RestoreRightScroll(); }
 
   /// Loads the seven arrays (defaults, growth), then stores the random-weapon pool back.
@@ -137,6 +139,9 @@ class Unlockables : public Component {
  private:
   void WeaponLocks(const std::vector<Image*>& icons);
   void PriceLock(EntryOverlays& overlays, int price) const;
+  bool Built(size_t flag);
+  std::vector<bool> built_;
+  std::unordered_map<const Transform*, std::vector<Ref<GameObject>>> overlays_;
   void Achat(int pl, bool repeat, bool weapons);
   void SkinLocks(const std::vector<Image*>& icons);
   void Rebuild(int pl, bool weapons);

@@ -59,9 +59,8 @@ void Picture(const std::string& prefab, Transform* entry) {
   g->transform()->SetLocalScale(Vec3{kLayout.pictureInList, kLayout.pictureInList, 1});
 }
 
-// One side's list: the panel, its title, the scroll view whose content's child k is item k,
-// and the cancel entry after them.
-void BuildList(Scene& s, RectTransform* root, MenuManager* m, MenuSelect* sel, bool right) {
+// One side's list: the panel, its title and the scroll view (hidden until opened).
+void BuildListPanel(Scene& s, RectTransform* root, MenuManager* m, MenuSelect* sel, bool right) {
   const auto& k = kLayout;
   Image* panel = Ui::CreateImage(s, right ? "ItemsRight" : "ItemsLeft", root, k.listSize,
                                  {right ? k.listX : -k.listX, k.listY}, k.listBack);
@@ -82,6 +81,14 @@ void BuildList(Scene& s, RectTransform* root, MenuManager* m, MenuSelect* sel, b
   (right ? sel->tab2 : sel->tab1) = content->transform();
   (right ? sel->scroll2 : sel->scroll1) = scroll;
   (right ? m->unlocks->ItemDroiteScrollRect : m->unlocks->ItemGaucheScrollRect) = scroll;
+  (right ? m->Items : m->Items1) = panel->gameObject();
+  panel->gameObject()->SetActive(false);
+}
+
+// The entries of a list: the content's child k is item k, the cancel entry after them.
+void BuildEntries(Scene& s, MenuManager* m, MenuSelect* sel, bool right) {
+  const auto& k = kLayout;
+  auto* content = RectTransform::Of((right ? sel->tab2 : sel->tab1)->gameObject());
   auto& labels = right ? m->TextIconsDroite : m->TextIconsGauche;
   auto& weapons = right ? m->weaponR : m->weaponB;
   auto& skins = right ? m->skinR : m->skinB;
@@ -132,8 +139,6 @@ void BuildList(Scene& s, RectTransform* root, MenuManager* m, MenuSelect* sel, b
   cancel->gameObject()->tag = SelectNames::kEntryTag;
   cancel->gameObject()->AddComponent<BoxCollider2D>()->SetSize({k.entry * 3 + k.gap * 2, k.entry * 0.6f});
   Label(s, "Label", cancel->rectTransform(), {200, 40}, {}, "BACK", 24);
-  (right ? m->Items : m->Items1) = panel->gameObject();
-  panel->gameObject()->SetActive(false);
 }
 
 struct PartRect {
@@ -239,7 +244,12 @@ void BuildSelection(Scene& s, RectTransform* root, MenuManager* m) {
     BuildFigure(s, root, m, sel, keeper, right);
     WireSide(s, m, right);
   }
-  for (bool right : {false, true}) BuildList(s, root, m, sel, right);
+  // The lists' panels now, their entries a moment after the opening.
+  for (bool right : {false, true}) BuildListPanel(s, root, m, sel, right);
+  sel->buildLists = [m, sel] {
+    Scene& scene = Engine::Get().scene();
+    for (bool right : {false, true}) BuildEntries(scene, m, sel, right);
+  };
 }
 
 }  // namespace game
