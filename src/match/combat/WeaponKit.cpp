@@ -135,6 +135,43 @@ void HoldByHandle(Transform* weapon, HingeJoint2D* hj, const Rigidbody2D* limb) 
   if (hj->transform() != weapon) hj->transform()->SetParent(weapon->parent());
 }
 
+GameObject* AddSecondPiece(Scene& s, GameObject* root, const char* name, float mass, float angularDrag) {
+  GameObject* go = s.CreateGameObject(name, root->transform());
+  go->tag = Tags::kWeapon;
+  go->SetLayer(Layers::kWeapon[0]);
+  auto* rb = go->AddComponent<Rigidbody2D>();
+  rb->SetMass(mass);
+  rb->SetAngularDrag(angularDrag);
+  return go;
+}
+
+std::array<Rigidbody2D*, 2> HoldOnePerHand(Transform* weapon, const PlayerDirection& holder,
+                                           const std::array<Rigidbody2D*, 2>& pieces,
+                                           const std::array<HingeJoint2D*, 2>& hinges) {
+  std::array<Rigidbody2D*, 2> hands{};
+  for (size_t i = 0; i < 2; ++i) {
+    hands[i] = LimbAt(holder.mainsR, i);
+    Rigidbody2D* piece = pieces[i];
+    HingeJoint2D* h = hinges[i];
+    if (!piece || !h) continue;
+    if (i == 1) {
+      piece->transform()->SetParent(weapon->parent());
+      piece->gameObject()->SetLayer(weapon->gameObject()->layer());
+    }
+    Rigidbody2D* hand = hands[i];
+    if (!hand) {
+      Log::Warn(weapon->gameObject()->name, ": no hand ", i, " to hold piece ", i);
+      h->SetEnabled(false);
+      continue;
+    }
+    // Posed first, so the hinge takes the held pose as its rest.
+    piece->transform()->SetEulerZ(hand->rotation());
+    HoldByHandle(piece->transform(), h, hand);
+    h->SetConnectedBody(hand);
+  }
+  return hands;
+}
+
 std::shared_ptr<const ArmeObject> BladeSounds() {
   static const auto sounds = std::make_shared<ArmeObject>(ArmeObject{
       {ClipLibrary::Get("clash")}, {ClipLibrary::Get("hit"), ClipLibrary::Get("hit2"), ClipLibrary::Get("hit3")}});

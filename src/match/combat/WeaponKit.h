@@ -1,6 +1,7 @@
 #pragma once
 // What every weapon's prefab and set-up are made of: the weapon root and its hinge to the limb,
 // shape sprites, hit detectors from one definition, and one call that hands a weapon to a fighter.
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -124,6 +125,16 @@ void PlaceAnchorOnLimb(Transform* weapon, const HingeJoint2D* hj, const Rigidbod
 /// limb's hold, then moves the handle (the hinge's object) out of the weapon to the weapon's
 /// parent, so that it hangs from the hand rather than from the weapon it carries.
 void HoldByHandle(Transform* weapon, HingeJoint2D* hj, const Rigidbody2D* limb);
+/// A second piece of a two-piece weapon (one per hand): a child of `root` with the weapon tag,
+/// the team-0 weapon layer and its own body of `mass` kg.
+GameObject* AddSecondPiece(Scene& s, GameObject* root, const char* name, float mass, float angularDrag);
+/// Fastens a two-piece weapon, piece i to hand i of `holder`: piece 1 leaves the weapon for its
+/// parent (each piece then moves on its own) on the weapon's layer; each piece turns to its
+/// hand and its grip goes onto the hand's hold before its hinge is connected. A missing hand
+/// leaves that piece's hinge off. Returns the hands (null where missing).
+std::array<Rigidbody2D*, 2> HoldOnePerHand(Transform* weapon, const PlayerDirection& holder,
+                                           const std::array<Rigidbody2D*, 2>& pieces,
+                                           const std::array<HingeJoint2D*, 2>& hinges);
 /// The clips of the usual blade: one clash, three hits (synthesised on first use).
 std::shared_ptr<const ArmeObject> BladeSounds();
 /// The hit values of a weapon's own tuning (its `damage` and four `choc*` fields), with the

@@ -17,27 +17,8 @@ SaberCont::SaberCont() {
 
 void SaberCont::OnInitWeapon() {
   PlayerDirection& pd = *playDir;
-  for (size_t i = 0; i < 2; ++i) {
-    hands_[i] = WeaponKit::LimbAt(pd.mainsR, i);
-    Rigidbody2D* blade = rbgloves[i];
-    HingeJoint2D* h = hjBlades[i];
-    if (!blade || !h) continue;
-    if (i == 1) {
-      // Beside blade 0 under the holder, so that each blade moves on its own.
-      blade->transform()->SetParent(transform()->parent());
-      blade->gameObject()->SetLayer(gameObject()->layer());
-    }
-    Rigidbody2D* hand = hands_[i].get();
-    if (!hand) {
-      Log::Warn(gameObject()->name, ": no hand ", i, " for blade ", i);
-      h->SetEnabled(false);
-      continue;
-    }
-    // The grip on the hand's hold first, so the hinge takes that pose as its rest.
-    blade->transform()->SetEulerZ(hand->rotation());
-    WeaponKit::HoldByHandle(blade->transform(), h, hand);
-    h->SetConnectedBody(hand);
-  }
+  const auto hands = WeaponKit::HoldOnePerHand(transform(), pd, rbgloves, hjBlades);
+  for (size_t i = 0; i < 2; ++i) hands_[i] = hands[i];
   for (SpriteRenderer* s : spBlades)
     if (s) s->SetEnabled(true);
   rigid.clear();

@@ -118,13 +118,7 @@ GameObject* BuildDoubleSaber(Scene& s) {
   // Blade 0 is the weapon's root; blade 1 starts under it and leaves it at set-up.
   GameObject* root = WeaponKit::MakeRoot(s, {"DoubleSaber", k.mass, k.angularDrag});
   const BladeParts b0 = Blade(s, root);
-  GameObject* second = s.CreateGameObject("Blade2", root->transform());
-  second->tag = Tags::kWeapon;
-  second->SetLayer(Layers::kWeapon[0]);
-  auto* rb1 = second->AddComponent<Rigidbody2D>();
-  rb1->SetMass(k.mass);
-  rb1->SetAngularDrag(k.angularDrag);
-  const BladeParts b1 = Blade(s, second);
+  const BladeParts b1 = Blade(s, WeaponKit::AddSecondPiece(s, root, "Blade2", k.mass, k.angularDrag));
   Physics2D::IgnoreCollision(b0.shape, b1.shape);
 
   std::array<GameObject*, 2> indic{};
@@ -159,7 +153,7 @@ GameObject* BuildDoubleSaber(Scene& s) {
   cont->weapData = kSaberData;
   cont->hj = b0.hj;
   cont->hjBlades = {b0.hj, b1.hj};
-  cont->rbgloves = {b0.rb, rb1};
+  cont->rbgloves = {b0.rb, b1.rb};
   cont->colWeap = {b0.hit, b1.hit};
   cont->spBlades = {b0.blade, b1.blade};
   cont->spTeam = {b0.handle, b1.handle};
