@@ -107,26 +107,32 @@ extern std::atomic<long> g_mallocs;
 
 namespace {
 // 300 move, rotate and stop blocks on loose blocks, 50 switches and 200 blocks they drive, 200
-// connected blocks in touching pairs, on a floor; or the same rows all of kind 0.
-std::vector<game::TileData> FunctionLayout(bool plain) {
+// connected blocks in touching pairs, on a floor; or the same rows all of kind 0; or the level
+// without its move, rotate and stop blocks (what the bodies cost when nothing drives them).
+enum class Layout { kBlocks, kPlain, kUndriven };
+std::vector<game::TileData> FunctionLayout(Layout layout) {
+  const bool plain = layout == Layout::kPlain;
   namespace K = game::TileKind;
   std::vector<game::TileData> rows;
-  auto add = [&](int kind, float x, float y, float sx = 1, float sy = 1) {
-    rows.push_back({plain ? K::kPlain : kind, {sx, sy}, {x, y}, 0});
+  auto add = [&](int kind, float x, float y, float sx = 1, float sy = 1, float angle = 0) {
+    rows.push_back({plain ? K::kPlain : kind, {sx, sy}, {x, y}, angle});
   };
+  // Two floors: the driven blocks on the upper one (moves press them down onto it, so nothing
+  // flies into the switches), the connected pairs on the lower one.
   add(K::kPlain, 0, -2, 1000, 1);
+  add(K::kPlain, 0, -10, 1000, 1);
   const int drivers[] = {K::kMove, K::kRotateA, K::kStop};
   for (int i = 0; i < 300; ++i) {
     float x = -450 + 3.f * static_cast<float>(i);
     add(K::kLooseBlock, x, 0);
-    add(drivers[i % 3], x, 0);
+    if (layout != Layout::kUndriven) add(drivers[i % 3], x, 0, 1, 1, drivers[i % 3] == K::kMove ? 180.f : 0.f);
   }
   for (int i = 0; i < 50; ++i) add(K::kCommand, -450 + 18.f * static_cast<float>(i), 6);
   for (int i = 0; i < 200; ++i) add(i % 2 ? K::kCommandDrivenA : K::kCommandDrivenB, -450 + 4.5f * static_cast<float>(i), 10);
   for (int i = 0; i < 100; ++i) {
     float x = -450 + 9.f * static_cast<float>(i);
-    add(K::kConnected, x, 14);
-    add(K::kConnected, x + 1, 14);
+    add(K::kConnected, x, -9);
+    add(K::kConnected, x + 1, -9);
   }
   return rows;
 }
@@ -136,9 +142,9 @@ struct StepCost {
   double allocs = 0;
 };
 
-StepCost MeasureLayout(bool plain) {
+StepCost MeasureLayout(Layout layout) {
   eng::Engine engine;
-  for (const game::TileData& r : FunctionLayout(plain)) {
+  for (const game::TileData& r : FunctionLayout(layout)) {
     eng::GameObject* g = eng::Instantiate(game::TileTemplateName(r.id), eng::Vec3{r.position[0], r.position[1], 0},
                                           r.rotation, eng::Vec3{r.scale[0], r.scale[1], 0});
     auto* t = g->GetComponent<game::Tile>();
@@ -159,18 +165,21 @@ StepCost MeasureLayout(bool plain) {
 
 // The two layouts side by side, each the fastest of its iterations.
 void BM_FunctionBlockLevelStep(benchmark::State& state) {
-  double blocks = 1e9, plain = 1e9, allocs = 0;
+  double blocks = 1e9, plain = 1e9, undriven = 1e9, allocs = 0;
   for (auto _ : state) {
-    StepCost b = MeasureLayout(false);
-    StepCost p = MeasureLayout(true);
+    StepCost b = MeasureLayout(Layout::kBlocks);
+    StepCost p = MeasureLayout(Layout::kPlain);
+    StepCost u = MeasureLayout(Layout::kUndriven);
     blocks = std::min(blocks, b.us);
     plain = std::min(plain, p.us);
+    undriven = std::min(undriven, u.us);
     allocs = b.allocs;
     state.SetIterationTime((b.us + p.us) * 1e-6);
   }
   state.counters["blocks_step_us"] = blocks;
   state.counters["plain_step_us"] = plain;
   state.counters["ratio"] = blocks / plain;
+  state.counters["undriven_step_us"] = undriven;
   state.counters["allocs_per_step"] = allocs;
 }
 BENCHMARK(BM_FunctionBlockLevelStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
