@@ -85,6 +85,24 @@ void BM_SkinDistribFourAccessories(benchmark::State& state) {
   }
 }
 
+// The accessories' own work in one step of a four-fighter match, called directly: what they
+// add to the step below, without the noise of the whole match.
+void BM_AccessoriesOneStep(benchmark::State& state) {
+  auto engine = BuiltFourPlaceMatch();
+  SkinDistrib* skins = eng::FindObjectOfType<SkinDistrib>();
+  for (int p = 0; p < 4; ++p) skins->Distribute(p, kDressed[static_cast<size_t>(p)]);
+  for (int i = 0; i < 10; ++i) engine->Frame(kFrame);
+  auto tails = eng::FindObjectsOfType<apQueue>();
+  auto follows = eng::FindObjectsOfType<adaptSkin>();
+  auto mirrors = eng::FindObjectsOfType<dirAdapatSkin>();
+  for (auto _ : state) {
+    for (apQueue* t : tails) t->Update();
+    for (adaptSkin* a : follows) a->Update();
+    for (dirAdapatSkin* d : mirrors) d->FixedUpdate();
+  }
+  state.counters["tails"] = static_cast<double>(tails.size());
+}
+
 void FourFighterStep(benchmark::State& state, const std::array<int, 4>& accessories) {
   HeadlessOptions o;
   o.types = std::array<int, 4>{1, 2, 3, 1};
@@ -109,5 +127,6 @@ BENCHMARK(BM_MatchSceneBuildDressed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchSceneBuildWearing)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetColourFourFighters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkinDistribFourAccessories)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AccessoriesOneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourFighterStepBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourFighterStepDressed)->Unit(benchmark::kMicrosecond);
