@@ -47,5 +47,6 @@ inline constexpr const char* kOptWindowSize = "--window-size";
 inline constexpr const char* kOptScreenshot = "--screenshot";
 inline constexpr const char* kOptFrames = "--frames";
 inline constexpr const char* kOptClicks = "--clicks";
+inline constexpr const char* kOptEditor = "--editor";
 
 }  // namespace game::HeadlessNames

@@ -19,6 +19,8 @@
 #include "app/HeadlessNames.h"
 #include "devscenes/PhysicsDemo.h"
 #include "devscenes/WeaponTestScene.h"
+#include "match/state/GameManager.h"
+#include "scenes/EditorScene.h"
 #include "scenes/MenuScene.h"
 
 namespace {
@@ -30,12 +32,13 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 }
 
 constexpr const char* kUsage =
-    "usage: stickduel [--window-size WxH] [--screenshot PATH --frames N] [--clicks FILE]\n"
+    "usage: stickduel [--editor] [--window-size WxH] [--screenshot PATH --frames N] [--clicks FILE]\n"
     "       stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
     "                            [--mode M] [--survival-map -1|-2|-3] [--seed S] [--max-steps N]\n"
     "                            [--data-dir DIR]\n"
     "       stickduel --headless --demo [--steps N] [--seed S]\n"
-    "The window plays with the mouse or a finger on the on-screen stick; --headless plays a match\n"
+    "The window plays with the mouse or a finger on the on-screen stick; --editor opens the level\n"
+    "editor; --headless plays a match\n"
     "between bots with no window and prints one JSON line.\n";
 
 int WindowUsage(const std::string& msg) {
@@ -55,6 +58,7 @@ bool KnownWindowOption(const std::string& a) {
 int RunWindow(eng::Engine& engine, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == game::HeadlessNames::kOptEditor) continue;  // takes no value
     if (!KnownWindowOption(a)) return WindowUsage("unknown option '" + a + "'");
     if (a == game::HeadlessNames::kOptClicks && i + 1 >= argc) return WindowUsage("--clicks wants a file");
     ++i;  // its value; a missing one is reported below
@@ -62,6 +66,7 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
   eng::WindowOptions opt;
   if (!eng::ParseWindowOptions(argc, argv, opt)) return 2;
   std::string scene, clicks;
+  const bool editor = HasFlag(argc, argv, game::HeadlessNames::kOptEditor);
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], game::HeadlessNames::kOptClicks) == 0) clicks = argv[i + 1];
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestScene) == 0) scene = argv[i + 1];
@@ -83,10 +88,12 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
     engine.LoadScene("test-" + scene);
     engine.ApplyPendingLoad();
   } else {
-    // The window opens on the menu.
+    // The window opens on the menu, or with --editor on the editor as the menu's button opens it.
     game::RegisterMenuScene();
-    engine.LoadScene(game::kMenuSceneNumber);
+    game::RegisterEditorScene();
+    engine.LoadScene(editor ? game::kEditorSceneNumber : game::kMenuSceneNumber);
     engine.ApplyPendingLoad();
+    if (editor && game::GameManager::instance) game::GameManager::instance->HealthBar = true;
   }
   if (!clicks.empty() && !game::StartClickScript(clicks)) {
     eng::Ads::SetService(nullptr);

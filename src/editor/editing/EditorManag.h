@@ -1,0 +1,180 @@
+#pragma once
+// The level editor's controller: tool, kind to place, selection, camera and zoom, and the
+// touches on the work area (place, select, move, rotate, box select, pan, edge scroll).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/levelfile/LevelFileNames.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Touch.h"
+#include "engine/ui/UiPointer.h"
+#include "match/common/GameCommon.h"
+
+namespace eng {
+class AudioSource;
+struct AudioClip;
+class Camera;
+class Collider2D;
+class Image;
+}  // namespace eng
+
+namespace game {
+
+class GameManager;
+class LevelInputTest;
+class Tile;
+
+/// One edge-scroll table: past each threshold (percent of the screen) the camera moves by
+/// (percent - base) or (base - percent) units a second.
+struct EdgeScrollTable {
+  float leftAt, leftBase, rightAt, rightBase, downAt, downBase, upAt, upBase;
+};
+
+/// The layer of the editor's own objects in the world (spawn signs): a touch on them picks nothing.
+inline constexpr int kEditorInterfaceLayer = 5;
+
+/// A chosen tool's icon, and the chosen kind's palette button.
+inline constexpr Color kEditorToolOn{0, 1, 0, 1};
+inline constexpr Color kEditorPaletteOn{0, 0.8f, 0, 1};
+
+/// Tools (`OPTION`).
+namespace EditorTool {
+inline constexpr int kMove = 0;
+inline constexpr int kRotate = 1;
+inline constexpr int kSelect = 2;
+inline constexpr int kBox = 3;
+inline constexpr int kPlace = 4;
+inline constexpr int kTestPlay = 5;
+inline constexpr int kNone = 8;
+}  // namespace EditorTool
+
+/// Marker kinds carry the level's settings; only their own panels change them.
+bool IsMarkerKind(int kind);
+
+class EditorManag : public Component {
+ public:
+  // Slots of `RemoveTest` the controller addresses.
+  static constexpr size_t kPanelSlot = 7, kSpawnSign1 = 10, kSpawnSign2 = 11, kPanelButtonSlot = 12,
+                          kZoomOutSlot = 13, kZoomInSlot = 14, kRemoveTestSlots = 15;
+
+  GameObject* editorTransition = nullptr;
+  int OPTION = EditorTool::kPlace;
+  int Type = 0;
+  std::vector<std::string> tiles;                   // templates by kind
+  std::array<Image*, TileKind::kCount> tilesBtn{};  // palette button images by kind (none for markers)
+  Vec2 startPosClick, startPos;
+  float rectWidth = 1280;                           // width of the reference canvas, canvas units
+  Transform* cursor = nullptr;
+  Vec2 touc, touc2;
+  Vec2 tileBegin, tileEnd;
+  Ref<GameObject> tile;
+  Ref<GameObject> tileSelect;
+  bool touchtileBegin = false, touchtileEnd = false;
+  std::vector<Ref<GameObject>> selectTiles;
+  Transform* cam = nullptr;
+  Camera* camSettings = nullptr;
+  Vec2 pastPos, pointMedian;
+  Transform* Median = nullptr;
+  std::vector<Image*> Icon;                         // tools 0 to 3
+  Vec2 pres, past;
+  LevelInputTest* Methods = nullptr;
+  bool CreateTile = false;
+  float minSize = 2.5f;
+  bool test = false;
+  std::array<GameObject*, kRemoveTestSlots> RemoveTest{};
+  std::vector<GameObject*> selectOption;
+  Vec2 camPoint;
+  Transform* SelectZone = nullptr;
+  GameObject* TileList = nullptr;
+  GameObject* TileButton = nullptr;
+  Vec2 posSelect;
+  AudioSource* source = nullptr;
+  GameManager* gManag = nullptr;
+  const AudioClip *button_option = nullptr, *button_place1 = nullptr, *button_place2 = nullptr,
+                  *button_zoom = nullptr, *button_test1 = nullptr, *button_select = nullptr, *button_null = nullptr;
+  std::array<const AudioClip*, 4> othersSND{};
+  std::array<bool, TileKind::kCount> scalable{};
+  Image* TileUsed = nullptr;
+  bool clickScreen = false, endClickScreen = false;
+  Image* IconTile = nullptr;
+  GameObject* confirm = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Tools and view.
+  void SetObject(int option);
+  void setSelectedObject();
+  void desetSelectedObject();
+  void setMedianPoint();
+  void zoom(int val);
+  void PointerDown();
+  void PointerUp();
+  void deselect() {}
+  void stat() {}
+
+  // Palette and commands on the selection.
+  void afficheTile();
+  void ChooseTile(Transform* buttonTile);
+  void RemoveTiles();
+  void copy();
+  void Erase();
+  void flipX();
+  void flipY();
+  void rotate45();
+  void rotateM45();
+
+  /// Switches every highlight off and empties the selection.
+  void ClearSelection();
+  size_t selectionSize() const { return selectTiles.size(); }
+  bool IsSelected(GameObject* g) const;
+
+ private:
+  void openTransition();
+  void ColourIcons();
+  void ScheduleSpare();
+  Vec2 CanvasLocal(Vec2 screen) const;
+  Vec2 CanvasLocalOfWorld(Vec2 world) const;
+  Vec2 WorldOf(Vec2 screen) const;
+  void PlaceCursor(Vec2 screen, Vec2& local);
+  Vec2 cursorWorld() const;
+  void pickTile(Vec2 p);
+  void toggleTile(Vec2 p);
+  void TouchDown(const Touch& t);
+  void TouchMoved(const Touch& t);
+  void TouchStill(const Touch& t);
+  void TouchReleased();
+  void TouchCancelled();
+  void EndPlacement();
+  void PlacementStep();
+  void BoxRelease();
+  void EdgeScroll(Vec2 screen, const EdgeScrollTable& table);
+  void Select(GameObject* g);
+  void Unselect(GameObject* g);
+  void TurnSelection(float degrees);
+  void Mirror(bool leftRight);
+  void Play(const AudioClip* c, float volume = 1);
+  static Tile* TileOf(Collider2D* c);
+
+  Vec2 cursorLocal_;  // the cursor's place in the canvas frame
+};
+
+/// The full-screen surface of the work area, behind the editor's controls: its presses and
+/// releases are the controller's.
+class EditorWorkArea : public Component, public UiPointerHandler {
+ public:
+  EditorManag* manag = nullptr;
+  bool HandlesPress() const override { return true; }
+  void OnPointerDown(const UiPointerEvent&) override;
+  void OnPointerUp(const UiPointerEvent&) override;
+};
+
+/// On each palette button: the kind it chooses.
+class tileButtonNum : public Component {
+ public:
+  int num = 0;
+};
+
+}  // namespace game
