@@ -569,11 +569,15 @@ void EditorManag::BoxRelease() {
 
 // --- the work-area surface ----------------------------------------------------------------------
 
-void EditorWorkArea::OnPointerDown(const UiPointerEvent&) {
+void EditorWorkArea::OnPointerDown(const UiPointerEvent& e) {
+  if (held_ >= 0) return;  // only the first finger is followed
+  held_ = e.pointerId;
   if (manag) manag->PointerDown();
 }
 
-void EditorWorkArea::OnPointerUp(const UiPointerEvent&) {
+void EditorWorkArea::OnPointerUp(const UiPointerEvent& e) {
+  if (e.pointerId != held_) return;
+  held_ = -1;
   if (manag) manag->PointerUp();
 }
 

@@ -169,6 +169,9 @@ class EditorWorkArea : public Component, public UiPointerHandler {
   bool HandlesPress() const override { return true; }
   void OnPointerDown(const UiPointerEvent&) override;
   void OnPointerUp(const UiPointerEvent&) override;
+
+ private:
+  int held_ = -1;  // the finger being followed
 };
 
 /// On each palette button: the kind it chooses.
