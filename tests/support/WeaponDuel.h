@@ -2,6 +2,7 @@
 // Two fighters on a floor, each holding one weapon made from its prefab through the weapon kit,
 // with health counting and the impact bursts ready. Teams and spacing are the caller's.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/physics/PhysicsTypes.h"
@@ -15,6 +16,15 @@ class WEAPON_CLASS;
 }  // namespace game
 
 namespace testsupport {
+
+/// Runs `f` in each physics step after every component made before it, before the physics: what
+/// an ability just set, before the solver changes it.
+struct InStep : eng::Component {
+  std::function<void()> f;
+  void FixedUpdate() override {
+    if (f) f();
+  }
+};
 
 struct WeaponDuelOptions {
   std::array<std::string, 2> prefabs{"Sword", "Sword"};  // "" leaves that fighter unarmed

@@ -83,15 +83,6 @@ TEST(LollipopSetUp, ReadyColoursOnlyOnceTheFirstCooldownEnds) {
   EXPECT_EQ(d.lollipop->sp2->color, Color::white());
 }
 
-namespace {
-// Runs `f` in each physics step after every component made before it, before the physics.
-struct AfterAbility : Component {
-  std::function<void()> f;
-  void FixedUpdate() override {
-    if (f) f();
-  }
-};
-}  // namespace
 
 // A dash that meets nothing: every body of the holder kicked by twice the aim at once, the
 // lollipop pulled along the aim for five steps (against a dash with no pull), then at step 40
@@ -129,7 +120,7 @@ TEST(LollipopDash, MeetingNothingEndsAtStepFortyWithBalanceAndAFifthOfTheSpeed) 
       std::vector<Vec2> at39, seen;
       for (Rigidbody2D* b : own->allRb) at39.push_back(b->velocity());
       // Seen from inside step 40, right after the ability ran.
-      auto* probe = d.world.engine().scene().CreateGameObject("Probe")->AddComponent<AfterAbility>();
+      auto* probe = d.world.engine().scene().CreateGameObject("Probe")->AddComponent<testsupport::InStep>();
       probe->f = [&] {
         for (Rigidbody2D* b : own->allRb) seen.push_back(b->velocity());
       };
@@ -177,7 +168,7 @@ TEST(LollipopGrab, SwingCarriesTheTorsoAndPutsDamageAndReductionBack) {
     d.Step(49);
     EXPECT_TRUE(d.grab->Attack);
     Vec2 released{1, 1};
-    auto* probe = d.world.engine().scene().CreateGameObject("Probe")->AddComponent<AfterAbility>();
+    auto* probe = d.world.engine().scene().CreateGameObject("Probe")->AddComponent<testsupport::InStep>();
     probe->f = [&] { released = d.foeTorso()->velocity(); };
     d.Step(1);
     EXPECT_FALSE(d.grab->Attack);

@@ -218,11 +218,24 @@ TEST(MaceSlam, DraggedBodyFollowsAndIsLetGoPastReach) {
   d.Touch(foe, foe->position());
   EXPECT_TRUE(d.slam->grab);
   EXPECT_EQ(d.slam->grabRb.get(), foe);
+  // The copy, seen inside the step right after the slam ran.
+  Vec2 copied{}, maceVel{};
+  auto* probe = d.world.engine().scene().CreateGameObject("Probe")->AddComponent<testsupport::InStep>();
+  probe->f = [&] {
+    copied = foe->velocity();
+    maceVel = d.slam->vel;
+  };
   foe->SetPosition(d.mace->Rb->position() + Vec2{5, 0});
   d.Step(1);
   EXPECT_TRUE(d.slam->grab);
+  EXPECT_EQ(copied, maceVel);
   foe->SetPosition(d.mace->Rb->position() + Vec2{9.5f, 0});
   d.Step(1);
   EXPECT_FALSE(d.slam->grab);
+  EXPECT_EQ(copied, maceVel);  // the last copy
+  foe->SetVelocity({0, 7});
+  d.Step(1);
+  EXPECT_EQ(copied.y, 7.f);  // no longer dragged
+  probe->f = nullptr;
   EXPECT_EQ(d.slam->grabRb.get(), foe);
 }
