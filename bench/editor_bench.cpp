@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "editor/tiles/Tile.h"
 #include "editor/tiles/TileTemplates.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -66,6 +68,9 @@ void BM_EditorDragThousandSelected(benchmark::State& state) {
   e.Tap(EditorControls::kBox);
   e.BoxDown();
   e.Release();
+  int selected = 0;
+  for (Tile* t : e.engine->scene().FindObjectsOfType<Tile>()) selected += t->highlight->enabled() ? 1 : 0;
+  if (selected != kColumns * kRows) state.SkipWithError("the box did not take every element");
   e.Tap(EditorControls::kMove);
   eng::ScriptedInput in;
   const eng::Vec2 at = e.Px({0, 50});
@@ -77,6 +82,7 @@ void BM_EditorDragThousandSelected(benchmark::State& state) {
     dx = -dx;
     e.engine->Frame(kFrame);
   }
+  state.counters["selected"] = selected;
 }
 
 void BM_EditorBoxReleaseOverThousand(benchmark::State& state) {

@@ -41,7 +41,7 @@ struct EditorSceneTuning {
   float toolX = 85;       // from the left edge
   float toolTop = 195;    // first tool's y
   float toolGap = 74;
-  Vec2 commandSize{160, 62};
+  Vec2 commandSize{175, 62};
   float commandY = 45;    // from the bottom edge
   Vec2 kindSize{170, 70};
   int kindColumns = 6;
@@ -204,7 +204,7 @@ void BuildPalette(Scene& s, RectTransform* area, EditorManag* m, const std::arra
     Image* swatch = Ui::CreateImage(s, "Kind", back->rectTransform(), {30, 30}, {-62, 0}, looks[static_cast<size_t>(k)].colour);
     swatch->raycastTarget = false;
     if (k == TileKind::kWheel) swatch->shape = Image::Shape::Circle;
-    Text* label = Ui::CreateText(s, "Label", back->rectTransform(), {120, 60}, {18, 0}, kKindLabels[k], 20);
+    Text* label = Ui::CreateText(s, "Label", back->rectTransform(), {120, 60}, {18, 0}, kKindLabels[k], 17);
     label->raycastTarget = false;
     Transform* tr = back->transform();
     button->onClick.AddListener([m, tr] { m->ChooseTile(tr); });
