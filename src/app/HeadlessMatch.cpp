@@ -132,6 +132,13 @@ std::optional<HeadlessOptions> ParseHeadlessArgs(const std::vector<std::string>&
         return std::nullopt;
       }
       o.maxSteps = static_cast<int>(n);
+    } else if (a == HeadlessNames::kOptHealthBars) {
+      if (!value(v)) return std::nullopt;
+      if (v != "on" && v != "off") {
+        error = "--health-bars wants on or off (got '" + v + "')";
+        return std::nullopt;
+      }
+      o.healthBars = v == "on";
     } else if (a == HeadlessNames::kOptDataDir) {
       if (!value(v)) return std::nullopt;
       if (v.empty()) {

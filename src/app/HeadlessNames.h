@@ -40,6 +40,7 @@ inline constexpr const char* kOptSurvivalMap = "--survival-map";
 inline constexpr const char* kOptSeed = "--seed";
 inline constexpr const char* kOptMaxSteps = "--max-steps";
 inline constexpr const char* kOptDataDir = "--data-dir";
+inline constexpr const char* kOptHealthBars = "--health-bars";
 inline constexpr const char* kOptTestScene = "--test-scene";
 inline constexpr const char* kOptTestWeapon = "--test-weapon";
 inline constexpr const char* kOptHelp = "--help";

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "devscenes/WeaponTestScene.h"
 #include "match/state/GameManager.h"
 #include "scenes/EditorScene.h"
+#include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
 
 namespace {
@@ -32,10 +34,10 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 }
 
 constexpr const char* kUsage =
-    "usage: stickduel [--editor] [--window-size WxH] [--screenshot PATH --frames N] [--clicks FILE]\n"
+    "usage: stickduel [--editor] [--window-size WxH] [--screenshot PATH --frames N] [--clicks FILE] [--map K]\n"
     "       stickduel --headless [--types a,b,c,d] [--teams a,b,c,d] [--weapons a,b,c,d] [--map K]\n"
     "                            [--mode M] [--survival-map -1|-2|-3] [--seed S] [--max-steps N]\n"
-    "                            [--data-dir DIR]\n"
+    "                            [--data-dir DIR] [--health-bars on|off]\n"
     "       stickduel --headless --demo [--steps N] [--seed S]\n"
     "The window plays with the mouse or a finger on the on-screen stick; --editor opens the level\n"
     "editor; --headless plays a match\n"
@@ -50,7 +52,7 @@ int WindowUsage(const std::string& msg) {
 bool KnownWindowOption(const std::string& a) {
   namespace N = game::HeadlessNames;
   return a == N::kOptWindowSize || a == N::kOptScreenshot || a == N::kOptFrames || a == N::kOptTestScene ||
-         a == N::kOptTestWeapon || a == N::kOptClicks;
+         a == N::kOptTestWeapon || a == N::kOptClicks || a == N::kOptMap;
 }
 
 // The window: --window-size WxH, --screenshot PATH --frames N, --clicks FILE (lines `frame name`
@@ -67,7 +69,15 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
   if (!eng::ParseWindowOptions(argc, argv, opt)) return 2;
   std::string scene, clicks;
   const bool editor = HasFlag(argc, argv, game::HeadlessNames::kOptEditor);
+  std::optional<int> map;
   for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], game::HeadlessNames::kOptMap) == 0) {
+      // The same numbers as the headless runner's.
+      std::string error;
+      auto o = game::ParseHeadlessArgs({argv[i], argv[i + 1]}, error);
+      if (!o) return WindowUsage(error);
+      map = o->map;
+    }
     if (std::strcmp(argv[i], game::HeadlessNames::kOptClicks) == 0) clicks = argv[i + 1];
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestScene) == 0) scene = argv[i + 1];
     if (std::strcmp(argv[i], game::HeadlessNames::kOptTestWeapon) == 0 && !game::SetWeaponTestPrefab(argv[i + 1])) {
@@ -86,6 +96,16 @@ int RunWindow(eng::Engine& engine, int argc, char** argv) {
         return 2;
       }
     engine.LoadScene("test-" + scene);
+    engine.ApplyPendingLoad();
+  } else if (map) {
+    // Straight into a match on that arena, a person against a bot; home leads to the menu.
+    game::RegisterMenuScene();
+    game::RegisterEditorScene();
+    auto* g = engine.scene().CreateGameObject(game::GameManager::kObjectName)->AddComponent<game::GameManager>();
+    g->map = *map;
+    if (g->Mode < game::GameMode::kBattle1) g->Mode = game::GameMode::kBattle1;
+    g->HealthBar = true;
+    engine.LoadScene(game::kMatchSceneIndex);
     engine.ApplyPendingLoad();
   } else {
     // The window opens on the menu, or with --editor on the editor as the menu's button opens it.

@@ -32,6 +32,8 @@ TEST(HeadlessArgs, BadOptionsAreRefusedWithAMessage) {
       {"--survival-map", "0"},
       {"--mode", "7", "--types", "1,1,1,-1"},  // football is for places 0 and 1
       {"--types", "0,1,-1,2", "--mode", "7"},
+      {"--health-bars", "yes"},         // on or off
+      {"--health-bars"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -52,6 +54,10 @@ TEST(HeadlessArgs, BadOptionsAreRefusedWithAMessage) {
   auto modes = ParseHeadlessArgs({"--mode", "7", "--types", "1,1,-1,-1", "--survival-map", "-3"}, error);
   ASSERT_TRUE(modes) << error;
   EXPECT_EQ(*modes->survivalMap, -3);
+  EXPECT_TRUE(modes->healthBars);  // on unless asked
+  auto bars = ParseHeadlessArgs({"--health-bars", "off"}, error);
+  ASSERT_TRUE(bars) << error;
+  EXPECT_FALSE(bars->healthBars);
 }
 
 TEST(HeadlessMatch, SameSeedSameResultAndTheLineIsWellFormed) {
