@@ -28,7 +28,8 @@ struct NumberedTuning {
   float lavaThickness = 1.f;
   float strip = 4.f;               // width of a lava strip lying on the floor
   float hangingY = 12.f;           // lava blocks hanging over the floor, above its top
-  float wallHeight = 14.f;
+  float extraHalf = 5.f;           // units added to every floor's half-width
+  float maxHalf = 28.f;            // within the match boundaries
 };
 constexpr NumberedTuning kNum{};
 
@@ -162,8 +163,14 @@ void BuildPlatforms(Kit& k, int pattern, float y, float half) {
   }
 }
 
-GameObject* BuildNumbered(Scene& s, const Layout& l, const ArenaRow& row) {
+GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
   const auto& n = kNum;
+  // Room for four fighters to fight a while before the lava.
+  const Layout l = [&] {
+    Layout w = layout;
+    w.half = std::min(layout.half + n.extraHalf, row.farBoundaries ? layout.half + n.extraHalf : n.maxHalf);
+    return w;
+  }();
   GameObject* rootObj = MakeArenaRoot(s, row.templ);
   Kit k{s, rootObj->transform(), Shade(row.skyStart, l.shade), Shade(row.skyEnd, l.shade * 0.8f),
         Shade(row.skyStart, std::min(1.f, l.shade + 0.2f))};

@@ -310,7 +310,9 @@ TEST(ArmCannonMatch, EveryPowerFiresAcrossTheMatchesAndAPlasmaSticks) {
   std::array<int, 3> fired{};
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
-    HeadlessMatch m(testsupport::BotDuel(WeaponNumber::kArmCannon, seed));
+    HeadlessOptions o = testsupport::BotDuel(WeaponNumber::kArmCannon, seed);
+    o.map = 0;  // one arena for every seed: a sticking plasma is rare, the arena draw would leave it to luck
+    HeadlessMatch m(o);
     ArmCannonCont* c = nullptr;
     std::vector<plasma*> plasmas;
     std::vector<bool> was;
