@@ -72,7 +72,11 @@ class DashWatch : public Component {
     if (!now && was_) {
       ++dashes;
       for (size_t i = 0; i < look.values.size(); ++i)
-        if (!touched_[i] && look.values[i] != before_.values[i])
+        // A part passing through fighters may end its pass on the dash's last step and go back to
+        // its body layer.
+        if (!touched_[i] && look.values[i] != before_.values[i] &&
+            !(before_.values[i] == static_cast<float>(Layers::kPassing) &&
+              Layers::IsBodyLayer(static_cast<int>(look.values[i]))))
           faults.push_back(look.names[i] + " " + std::to_string(before_.values[i]) + " -> " +
                            std::to_string(look.values[i]));
     }
