@@ -177,6 +177,7 @@ class MenuManager : public Component {
   float memoSlide = 0;
   std::array<GameObject*, 2> optionButton{};  // 0 shown while the options panel is open, 1 while closed
   GameObject* QuitWindow = nullptr;
+  const AudioClip* Bip1 = nullptr;
   const AudioClip* Bip2 = nullptr;
   /// A social popup: its dark back image, the popup and the guard shown while it is closed.
   struct Popup {

@@ -442,8 +442,8 @@ void BuildMenuScene(Scene& s) {
   BuildMainPage(s, root, m);
   BuildModePage(s, root, m);
   BuildCounters(s, root, m);
-  BuildSidePanels(s, root, m);
   BuildWorld(s, m);
+  BuildSidePanels(s, root, m);
   BuildSelection(s, root, m);
   BuildConsent(s, root, m);
   BuildCovers(s, root, m);

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's side panels, built in code: rewards and exchange, bonuses, the settings panel with
-// audio, quit and social popups, and the mini-game purchase on the mode page.
+// audio, quit and social popups, the mini-game purchase on the mode page, the rules page and
+// the shop.
 #include "match/common/GameCommon.h"
 
 namespace eng {
@@ -34,6 +35,22 @@ inline constexpr const char* kPrivacy = "PrivacyButton";
 inline constexpr const char* kBuyMiniGames = "BuyMiniGamesButton";
 inline constexpr const char* kMiniGamesAd = "MiniGamesAdButton";
 }  // namespace SideControls
+
+namespace RulesControls {
+inline constexpr const char* kDamageSlider = "DamageSlider";
+inline constexpr const char* kJumpTimeSlider = "JumpTimeSlider";
+inline constexpr const char* kJumpForceSlider = "JumpForceSlider";
+}  // namespace RulesControls
+
+namespace ShopControls {
+inline constexpr const char* kOpen = "ShopButton";
+inline constexpr const char* kClose = "ShopCloseButton";
+inline constexpr const char* kCoinsTab = "ShopCoinsTab";
+inline constexpr const char* kBacksTab = "ShopBackgroundsTab";
+inline constexpr const char* kSocialTab = "ShopSocialTab";
+inline constexpr const char* kDefaultBackground = "DefaultBackgroundButton";
+inline constexpr const char* kSecondBackground = "SecondBackgroundButton";
+}  // namespace ShopControls
 
 void BuildSidePanels(Scene& s, RectTransform* root, MenuManager* m);
 

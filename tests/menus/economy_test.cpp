@@ -1,5 +1,9 @@
 // The menu's economy on the scene the window builds: exchanges, bonuses, the mini-game purchase,
-// volumes, popups, and the timed rewards with their stored clock.
+// volumes, popups, the timed rewards with their stored clock, the rules page and the shop.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -8,7 +12,9 @@
 #include "menu_fixture.h"
 #include "menus/AdManager.h"
 #include "menus/MenuManager.h"
+#include "menus/ParamManager.h"
 #include "menus/RewardTimer.h"
+#include "menus/ShopMenu.h"
 #include "menus/Unlockables.h"
 #include "scenes/MenuScene.h"
 
@@ -294,4 +300,161 @@ TEST_F(EconomyTest, RewardStoredTimesAndClockSetBack) {
   }
   EXPECT_EQ(RewardTimer::CountdownText(3599.99f), "0:59:59");
   EXPECT_EQ(RewardTimer::CountdownText(7322.f), "2:02:02");
+}
+
+TEST_F(EconomyTest, RulesSlidersSwitchesAndDefaults) {
+  Open();
+  m->Player1Button(0);
+  Seconds(0.6f);
+  m->Param();
+  Seconds(0.1f);
+  auto* rules = eng::FindObjectOfType<ParamManager>(true);
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(m->ParamPanel->activeSelf());
+  struct Case {
+    float v, damage, jumpTime, jumpForce;
+  };
+  for (Case c : {Case{0.5f, 2.5f, 30, 175}, Case{0.345f, 1.7f, 22.25f, 136.25f}, Case{1, 5, 55, 300},
+                 Case{0, 0, 5, 50}, Case{0.25f, 1.2f, 17.5f, 112.5f}}) {
+    SCOPED_TRACE(c.v);
+    rules->DamMultbar->SetValue(c.v);
+    rules->JumpTimebar->SetValue(c.v);
+    rules->JumpForcebar->SetValue(c.v);
+    EXPECT_FLOAT_EQ(gm->damageMult, c.damage);
+    EXPECT_FLOAT_EQ(gm->jumpTime, c.jumpTime);
+    EXPECT_FLOAT_EQ(gm->jumpForce, c.jumpForce);
+    EXPECT_EQ(rules->DamMult[0]->text, "x" + ParamManager::Number(c.damage));
+    EXPECT_EQ(rules->JumpForce[1]->text, ParamManager::Number(c.jumpForce));
+    EXPECT_FLOAT_EQ(rules->DamBar->fillAmount, c.v);
+  }
+  // The switches: instant KO is shown as the reverse of the damage flag.
+  gm->Damage = false;
+  rules->RefreshRulesPanel();
+  EXPECT_EQ(rules->instantKo->text, RulesTexts::kOn);
+  EXPECT_TRUE(rules->iconKoOn->activeSelf());
+  EXPECT_TRUE(rules->ON_OFF_D[0]->activeSelf());
+  rules->HandleRulesTap(RulesTexts::kDamageSwitch);
+  EXPECT_TRUE(gm->Damage);
+  EXPECT_EQ(rules->instantKo->text, RulesTexts::kOff);
+  EXPECT_TRUE(rules->iconKoOff->activeSelf());
+  EXPECT_FALSE(rules->iconKoOn->activeSelf());
+  // Below 0.1 the gravity switch flips silently; the others still click.
+  gm->VolumeSoundEffect = 0.05f;
+  rules->source = m->ParamPanel->AddComponent<eng::AudioSource>();  // nothing sounding yet
+  const bool gravity = gm->Gravity;
+  rules->HandleRulesTap(RulesTexts::kGravitySwitch);
+  EXPECT_NE(gm->Gravity, gravity);
+  EXPECT_FALSE(rules->source->isPlaying());
+  rules->HandleRulesTap(RulesTexts::kShieldSwitch);
+  EXPECT_TRUE(rules->source->isPlaying());
+  rules->HandleRulesTap(RulesTexts::kBulletSwitch);
+  EXPECT_TRUE(gm->bulletColWall);
+  EXPECT_EQ(rules->bulletCollOn->text, RulesTexts::kOn);
+  rules->defaultSettings();
+  EXPECT_TRUE(gm->Gravity);
+  EXPECT_FALSE(gm->Damage || gm->EnergyShield || gm->bulletColWall);
+  EXPECT_FLOAT_EQ(gm->damageMult, 1);
+  EXPECT_FLOAT_EQ(gm->jumpTime, 30);
+  EXPECT_FLOAT_EQ(gm->jumpForce, 175);
+  // Leaving the page stores them; the next run reads them back.
+  gm->damageMult = 3.4f;
+  m->returnParam();
+  EXPECT_FLOAT_EQ(eng::Prefs::GetFloat(Keys::kDamageMult, 0), 3.4f);
+  // Opening the page writes nothing back: a stored value outside a slider is shown clamped and kept.
+  gm->jumpForce = 900;
+  gm->damageMult = 1.25f;
+  m->Param();
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(gm->jumpForce, 900);
+  EXPECT_FLOAT_EQ(gm->damageMult, 1.25f);
+  EXPECT_FLOAT_EQ(rules->JumpForcebar->value(), 1);
+  EXPECT_EQ(rules->JumpForce[0]->text, "300");
+  rules->JumpForcebar->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(gm->jumpForce, 175);
+}
+
+namespace {
+
+class ShopTest : public EconomyTest {
+ protected:
+  ShopMenu* OpenShop() {
+    Open();
+    shop = eng::FindObjectOfType<ShopMenu>(true);
+    return shop;
+  }
+  nlohmann::json Save() const { return nlohmann::json::parse(ReadSave(), nullptr, false); }
+  ShopMenu* shop = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShopTest, ShopFirstStartExactPriceAndStoredSelection) {
+  ASSERT_NE(OpenShop(), nullptr);
+  ASSERT_TRUE(shop->loaded());
+  EXPECT_EQ(shop->sel, 0);
+  EXPECT_TRUE(shop->buy2->activeSelf());
+  EXPECT_TRUE(shop->backgroundDefault->activeSelf());
+  EXPECT_FALSE(shop->backgroundTwo->activeSelf());
+  // Not enough coins: refused, nothing changes.
+  gm->coins = 499;
+  shop->BackgroundTwoSelected();
+  EXPECT_EQ(gm->coins, 499);
+  EXPECT_FALSE(shop->Backs[1]);
+  // Exactly 500: bought, selected and stored; a second tap only selects.
+  gm->coins = 500;
+  shop->backTwoButton->Press();
+  shop->BackgroundTwoSelected();
+  EXPECT_EQ(gm->coins, 0);
+  EXPECT_TRUE(shop->backgroundTwo->activeSelf());
+  EXPECT_FALSE(shop->varnLeft->activeSelf());
+  EXPECT_FALSE(shop->buy2->activeSelf());
+  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_EQ(m->CoinAff[0]->text, "0");
+  nlohmann::json save = Save();
+  EXPECT_EQ(save[Keys::kShopBackground], 1);
+  EXPECT_EQ(save[Keys::kShopBackgrounds][1], true);
+  // The default never changes ownership.
+  shop->BackgroundDefaultSelected();
+  EXPECT_EQ(Save()[Keys::kShopBackgrounds][1], true);
+  shop->BackgroundTwoSelected();
+  // A restart shows it, costs nothing.
+  Restart();
+  OpenShop();
+  gm->coins = 800;
+  Seconds(0.1f);
+  EXPECT_EQ(shop->sel, 1);
+  EXPECT_TRUE(shop->backgroundTwo->activeSelf());
+  EXPECT_EQ(gm->coins, 800);
+}
+
+TEST_F(ShopTest, ShopStoredSelectionOfAnUnownedBackgroundNeverBuysIt) {
+  struct Case {
+    const char* save;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {R"({"shopBackground": 1})", false},                                   // a kill before the ownership
+      {R"({"shopBackground": 1, "shopBackgrounds": "broken"})", true},       // unreadable ownership
+      {R"({"shopBackground": 7, "shopBackgrounds": [true, false]})", false},  // outside the backgrounds
+      {R"({"shopBackground": -1, "shopBackgrounds": [true]})", false},        // short array, lengthened
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    Restart();
+    std::ofstream(dir / "prefs.json") << R"({"coins": 900})";
+    WriteSave(c.save);
+    OpenShop();
+    ASSERT_TRUE(shop->loaded());
+    EXPECT_EQ(gm->coins, 900) << "nothing bought at start";
+    EXPECT_EQ(shop->sel, 0);
+    EXPECT_TRUE(shop->backgroundDefault->activeSelf());
+    ASSERT_EQ(shop->Backs.size(), 2u);
+    EXPECT_FALSE(shop->Backs[1]);
+    EXPECT_EQ(ReadSave().find("unreadable") != std::string::npos, c.keptAside);
+  }
+  // With fewer than two backgrounds the second is never indexed.
+  shop->numBG = 1;
+  shop->Backs = {true};
+  shop->BackgroundTwoSelected();
+  EXPECT_EQ(gm->coins, 900);
 }

@@ -21,7 +21,8 @@ TEST_F(StateTest, SettingsSlidersGiveTheStoredValues) {
       {1.f, 55.f, 300.f, 5.f},
       {0.5f, 30.f, 175.f, 2.5f},
       {0.33f, 21.5f, 132.5f, 1.7f},  // 1.65 rounds to one decimal
-      {0.21f, 15.5f, 102.5f, 1.1f},  // 1.05
+      {0.21f, 15.5f, 102.5f, 1.0f},  // 1.05: a half goes to the even tenth
+      {0.25f, 17.5f, 112.5f, 1.2f},  // 1.25
   };
   GameManager* gm = MakeMenu();
   for (const Case& c : cases) {
