@@ -288,7 +288,7 @@ void BuildShop(Scene& s, RectTransform* root, MenuManager* m) {
       auto* sr = g->AddComponent<SpriteRenderer>();
       sr->sprite = Sprite::Box(40, 24);
       sr->color = c;
-      sr->sortingOrder = -99;
+      sr->sortingOrder = -100;  // over the main backdrop (farther), under its band
       return g;
     };
     shop->backgroundDefault = sky("BackgroundDefault", Color(0.12f, 0.18f, 0.32f, 1));
@@ -299,7 +299,7 @@ void BuildShop(Scene& s, RectTransform* root, MenuManager* m) {
       auto* sr = v->AddComponent<SpriteRenderer>();
       sr->sprite = Sprite::Box(0.4f, 9);
       sr->color = Color(0.85f, 0.7f, 0.3f, 1);
-      sr->sortingOrder = -98;
+      sr->sortingOrder = -100;
       (side < 0 ? shop->varnLeft : shop->varnRight) = v;
     }
   }
