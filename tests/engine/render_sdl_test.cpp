@@ -89,3 +89,32 @@ TEST(RenderSdl, TextTexturesStayBounded) {
   b.EndFrame();
   EXPECT_LE(b.cachedTexts() - before, 11u);
 }
+
+TEST(RenderSdl, UprightGradientsAndTurnedShapesFillWhatTheyCover) {
+  Offscreen o;
+  ASSERT_TRUE(o.be) << SDL_GetError();
+  SdlRenderBackend& b = *o.be;
+  ASSERT_TRUE(b.BeginFrame());
+  b.Clear(Color::black());
+  // A sky far larger than the target: red at its bottom (y = -300), blue at its top (y = 400).
+  Color red = Color::red(), blue{0, 0, 1, 1};
+  Vertex2D bl{{-500, -300}, red}, br{{700, -300}, red}, tr{{700, 400}, blue}, tl{{-500, 400}, blue};
+  b.FillTriangles({bl, br, tr, bl, tr, tl});
+  // Its colour follows the height: at y = 50 it is 350/700 of the way from red to blue.
+  uint32_t mid = o.At(100, 50);
+  EXPECT_NEAR(int(mid >> 16), 128, 3);
+  EXPECT_NEAR(int(mid & 255), 128, 3);
+  EXPECT_EQ(o.At(0, 50), o.At(199, 50));  // the same along a row
+  EXPECT_LT(int(o.At(100, 99) >> 16), int(o.At(100, 0) >> 16));
+  // A square turned by 45 degrees covers its centre but not the corners of its box.
+  b.FillRotatedRect({100, 50}, {40, 40}, 45, Color::green());
+  // Two triangles of an upright box split along the same edge, not a diagonal: only half of it.
+  b.FillTriangles({Vertex2D{{10, 10}, Color::white()}, Vertex2D{{30, 10}, Color::white()},
+                   Vertex2D{{30, 30}, Color::white()}, Vertex2D{{10, 10}, Color::white()},
+                   Vertex2D{{30, 30}, Color::white()}, Vertex2D{{30, 10}, Color::white()}});
+  b.EndFrame();
+  EXPECT_EQ(o.At(100, 50), 0x00FF00u);
+  EXPECT_NE(o.At(83, 33), 0x00FF00u);
+  EXPECT_EQ(o.At(27, 13), 0xFFFFFFu);
+  EXPECT_NE(o.At(13, 27), 0xFFFFFFu);
+}

@@ -64,6 +64,48 @@ void SdlRenderBackend::Clear(Color c) {
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+bool SameColour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Two triangles that together cover exactly an upright rectangle (four corners, each triangle
+// three of them, split along one diagonal) with one colour along each of its top and bottom
+// edges: a plain fill, or a vertical gradient.
+bool UprightRectangle(const std::vector<SDL_Vertex>& v, SDL_FRect& out, SDL_Color& top, SDL_Color& bottom) {
+  if (v.size() != 6) return false;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const SDL_Vertex& p : v) {
+    x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+  }
+  if (!(x1 > x0) || !(y1 > y0)) return false;
+  bool haveTop = false, haveBottom = false;
+  for (const SDL_Vertex& p : v) {
+    SDL_Color& edge = p.position.y == y0 ? top : bottom;
+    bool& have = p.position.y == y0 ? haveTop : haveBottom;
+    if (have && !SameColour(edge, p.color)) return false;
+    edge = p.color;
+    have = true;
+  }
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      const SDL_FPoint& p = v[t * 3 + k].position;
+      bool left = p.x == x0, right = p.x == x1, low = p.y == y0, high = p.y == y1;
+      if (!(left || right) || !(low || high)) return false;
+      seen |= 1 << ((right ? 1 : 0) | (high ? 2 : 0));
+    }
+    if (__builtin_popcount(static_cast<unsigned>(seen)) != 3) return false;
+    missing[t] = __builtin_ctz(static_cast<unsigned>(~seen & 15));
+  }
+  if ((missing[0] ^ missing[1]) != 3) return false;  // the two left-out corners are opposite
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+}  // namespace
+
 void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
   if (tris.empty()) return;
   float h = float(height());
@@ -76,6 +118,30 @@ void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
     verts[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
     verts[i].tex_coord = {0, 0};
     opaque = opaque && verts[i].color.a == 255;
+  }
+  // An opaque upright rectangle (walls, floors, panels, the sky's gradient) is drawn with
+  // rectangle fills, one per pixel row for a gradient: the software renderer fills rows about
+  // fifteen times faster than it rasterises two triangles.
+  SDL_FRect box;
+  SDL_Color top, bottom;
+  if (opaque && UprightRectangle(verts, box, top, bottom)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (SameColour(top, bottom)) {
+      SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, 255);
+      SDL_RenderFillRectF(renderer_, &box);
+    } else {
+      // Only the rows on the target: a sky may reach far past the screen.
+      float from = std::max(box.y, 0.f), to = std::min(box.y + box.h, h);
+      auto mix = [](Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); };
+      for (float y = std::floor(from); y < to; y += 1) {
+        float t = std::clamp((y + 0.5f - box.y) / box.h, 0.f, 1.f);
+        SDL_SetRenderDrawColor(renderer_, mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t), 255);
+        SDL_FRect row{box.x, y, box.w, 1};
+        SDL_RenderFillRectF(renderer_, &row);
+      }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
   }
   // Opaque shapes need no blending: without it the software renderer fills spans directly,
   // several times faster than blending every pixel.
