@@ -87,15 +87,12 @@ void EditorManag::Mirror(bool leftRight) {
   setMedianPoint();
   Play(othersSND[1]);
   const Vec2 m = pointMedian;
-  for (const auto& r : selectTiles) {
-    GameObject* g = r.get();
-    if (!g) continue;
-    Transform* tr = g->transform();
+  ForEachSelected([&](Transform* tr) {
     const Vec3 p = tr->position();
     const float a = tr->eulerZ();
     tr->SetPosition(leftRight ? Vec3{2 * m.x - p.x, p.y, p.z} : Vec3{p.x, 2 * m.y - p.y, p.z});
     tr->SetEulerZ(leftRight ? 180 - a : -a);
-  }
+  });
   if (Median) Median->SetPosition(Vec3{m.x, m.y, 0});
 }
 
@@ -104,33 +101,25 @@ void EditorManag::flipY() { Mirror(false); }
 
 void EditorManag::TurnSelection(float degrees) {
   const Vec2 m = pointMedian;
-  for (const auto& r : selectTiles) {
-    GameObject* g = r.get();
-    if (!g) continue;
-    Transform* tr = g->transform();
+  ForEachSelected([&](Transform* tr) {
     const Vec3 p = tr->position();
     const Vec2 to = m + Vec2::Rotate(Vec2{p.x, p.y} - m, degrees);
     tr->SetPosition(Vec3{to.x, to.y, p.z});
     tr->SetEulerZ(tr->eulerZ() + degrees);
-  }
+  });
 }
 
-void EditorManag::rotate45() {
+// A turn button: the move tool, then the selection turned about its median, which stays.
+void EditorManag::TurnStep(float degrees) {
   OPTION = EditorTool::kMove;
   SetObject(EditorTool::kMove);
   setMedianPoint();
   Play(button_zoom, 0.5f);
-  TurnSelection(kTurnStep);
+  TurnSelection(degrees);
   if (Median) Median->SetPosition(Vec3{pointMedian.x, pointMedian.y, 0});
 }
 
-void EditorManag::rotateM45() {
-  OPTION = EditorTool::kMove;
-  SetObject(EditorTool::kMove);
-  setMedianPoint();
-  Play(button_zoom, 0.5f);
-  TurnSelection(-kTurnStep);
-  if (Median) Median->SetPosition(Vec3{pointMedian.x, pointMedian.y, 0});
-}
+void EditorManag::rotate45() { TurnStep(kTurnStep); }
+void EditorManag::rotateM45() { TurnStep(-kTurnStep); }
 
 }  // namespace game

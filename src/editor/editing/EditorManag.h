@@ -154,6 +154,12 @@ class EditorManag : public Component {
   void Select(GameObject* g);
   void Unselect(GameObject* g);
   void TurnSelection(float degrees);
+  void TurnStep(float degrees);
+  template <typename F>
+  void ForEachSelected(F f) {
+    for (const auto& r : selectTiles)
+      if (GameObject* g = r.get()) f(g->transform());
+  }
   void Mirror(bool leftRight);
   void Play(const AudioClip* c, float volume = 1);
   static Tile* TileOf(Collider2D* c);
