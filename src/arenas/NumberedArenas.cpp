@@ -7,6 +7,8 @@
 #include <string>
 
 #include "arenas/ArenaBlocks.h"
+#include "arenas/parallax/Parallax.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/flow/ArenaTable.h"
 
 namespace game {
@@ -28,6 +30,9 @@ struct NumberedTuning {
   float lavaThickness = 1.f;
   float strip = 4.f;               // width of a lava strip lying on the floor
   float hangingY = 12.f;           // lava blocks hanging over the floor, above its top
+  float hillsSpeed = 0.5f;         // share of the camera's travel the far hills follow
+  float treesSpeed = 0.25f;
+  int hillsOrder = -60, treesOrder = -50;  // behind the clouds (-20), before the sky (-100)
   float extraHalf = 5.f;           // units added to every floor's half-width
   float maxHalf = 28.f;            // within the match boundaries
 };
@@ -115,6 +120,42 @@ struct Kit {
   }
   void Lava(Vec2 c, Vec2 size) { MakeLavaPool(s, root, c, size); }
 };
+
+// Far hills and nearer trees on parallax layers; the trees take their tint from the sky.
+void BuildBackdrop(Kit& k, const Layout& l, const ArenaRow& row) {
+  const auto& n = kNum;
+  auto layer = [&](const char* name) {
+    GameObject* g = k.s.CreateGameObject(name, k.root);
+    g->transform()->SetPosition(Vec3{0, l.floorTop, 0});
+    return g;
+  };
+  GameObject* hills = layer("Hills");
+  auto* hp = hills->AddComponent<DefaultParallax>();
+  hp->Speed = n.hillsSpeed;
+  const float phase = static_cast<float>(l.number % 5);
+  for (int i = 0; i < 4; ++i) {
+    GameObject* h = k.s.CreateGameObject("Hill", hills->transform());
+    const float d = 18 + 4.f * static_cast<float>((i + l.number) % 3);
+    h->transform()->SetLocalPosition(Vec3{-36 + 24.f * static_cast<float>(i) + phase * 2, -d * 0.25f, 0});
+    auto* sr = h->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Circle(d);
+    sr->color = Shade(row.skyEnd, 0.25f);
+    sr->sortingOrder = n.hillsOrder;
+  }
+  GameObject* trees = layer("Trees");
+  auto* tp = trees->AddComponent<ParralaxTree>();
+  tp->Speed = n.treesSpeed;
+  tp->AdaptColor = true;
+  tp->ratioColor = 2;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* t = k.s.CreateGameObject("Tree", trees->transform());
+    const float h = 3 + static_cast<float>((i * 7 + l.number) % 4);
+    t->transform()->SetLocalPosition(Vec3{-30 + 12.f * static_cast<float>(i) + phase, h * 0.5f, 0});
+    auto* sr = t->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Capsule(1.6f, h);
+    sr->sortingOrder = n.treesOrder;
+  }
+}
 
 // Platforms over the spawn points' floor height `y`: where they pass over a spawn point they
 // stay clear of a standing fighter (about 8 units tall).
@@ -225,6 +266,7 @@ GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
   if (l.lavaCeiling)
     for (float x : {-9.f, 9.f}) k.Lava({x, top + n.hangingY + 4}, {3, 1});
   BuildPlatforms(k, l.platforms, std::max(top, -4.f), l.half);
+  BuildBackdrop(k, l, row);
 
   // The enclosure: walls and a ceiling past the boundaries (some arenas hide those), and a deadly
   // floor under everything.

@@ -9,6 +9,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "arenas/NumberedArenas.h"
+#include "arenas/parallax/Parallax.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -96,6 +97,7 @@ TEST(NumberedArenas, SpawnsFreeGroundReachedAndAHazard) {
     for (endgame* e : FindObjectsOfType<endgame>())
       if (e->gameObject()->layer() == Layers::kLava && e->transform()->position().y > -20.f) ++hazards;
     if (k != 22 && k != 39) EXPECT_GT(hazards, 0);
+    EXPECT_GE(FindObjectsOfType<DefaultParallax>().size(), 2u);  // hills and trees
   }
 }
 
