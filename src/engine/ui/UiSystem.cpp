@@ -94,12 +94,15 @@ void UiSystem::BeforeSceneClear() {
 static void SyncTree(GameObject* go, const RectTransform* parent, Vec2 parentSize, bool top) {
   auto* rt = RectTransform::Of(go);
   Vec2 size = rt ? rt->SyncUnder(parent, parentSize, top) : Vec2{};
-  for (Transform* ch : go->transform()->children()) SyncTree(ch->gameObject(), rt, size, false);
+  // Hidden panels catch up when they show again: a rectangle applies the whole change of its
+  // anchors' reference at its next sync, and one read meanwhile syncs itself.
+  for (Transform* ch : go->transform()->children())
+    if (ch->gameObject()->activeSelf()) SyncTree(ch->gameObject(), rt, size, false);
 }
 
 void UiSystem::SyncLayout() {
   for (Canvas* c : canvases_) {
-    if (c->destroyed() || !c->isRootCanvas()) continue;
+    if (c->destroyed() || !c->isRootCanvas() || !c->gameObject()->activeInHierarchy()) continue;
     c->UpdateRootTransform();
     SyncTree(c->gameObject(), nullptr, {}, true);
   }
