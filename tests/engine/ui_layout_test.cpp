@@ -148,3 +148,28 @@ TEST_F(UiLayout, CameraCanvasMapsCanvasUnitsOntoTheWorld) {
   // And a tap on it still hits it.
   EXPECT_EQ(UiSystem::Get().Raycast({800, 450}), img);
 }
+
+TEST_F(UiLayout, AHiddenPanelCatchesUpWithTheScreenWhenShown) {
+  // Two identical corner buttons, one inside a panel that is hidden while the screen changes.
+  RectTransform* panel = CreateUiObject(scene(), "Panel", root);
+  panel->SetStretch({0, 0}, {0, 0});
+  RectTransform* shown = CreateUiObject(scene(), "Shown", root, {100, 50});
+  RectTransform* hidden = CreateUiObject(scene(), "Hidden", panel, {100, 50});
+  for (RectTransform* b : {shown, hidden}) {
+    b->SetAnchors({1, 1}, {1, 1});
+    b->pivot = {1, 1};
+    b->SetAnchoredPosition({-10, -10});
+  }
+  Frame();
+  panel->gameObject()->SetActive(false);
+  UiSystem::Get().SetScreenSize({1920, 720});
+  Frame(3);
+  UiSystem::Get().SetScreenSize({1600, 900});
+  Frame(2);
+  panel->gameObject()->SetActive(true);
+  Frame();
+  Vec3 a = shown->transform()->position(), b = hidden->transform()->position();
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.y, b.y, 1e-3f);
+  EXPECT_EQ(hidden->anchoredPosition(), Vec2(-10, -10));
+}
