@@ -289,15 +289,22 @@ void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
   if (v != c->seenVersion_) {
     c->seenVersion_ = v;
     // Rebuild only when the pose relative to the body or the scale really changed.
-    Vec3 wp = t->position();
     Vec3 s = t->lossyScale();
-    b2Vec2 rp = b2MulT(host->GetTransform(), b2Vec2(wp.x, wp.y));
-    float rr = Mathf::DeltaAngle(host->GetAngle() * Mathf::Rad2Deg, t->eulerZ());
     Vec2 sc{s.x, s.y};
-    if (std::fabs(rp.x - c->builtPos_.x) > 1e-5f || std::fabs(rp.y - c->builtPos_.y) > 1e-5f ||
-        std::fabs(rr - c->builtRot_) > 1e-4f || std::fabs(sc.x - c->builtScale_.x) > 1e-6f ||
-        std::fabs(sc.y - c->builtScale_.y) > 1e-6f)
-      c->shapeDirty_ = true;
+    bool scaled = std::fabs(sc.x - c->builtScale_.x) > 1e-6f || std::fabs(sc.y - c->builtScale_.y) > 1e-6f;
+    if (rb && rb->gameObject() == go) {
+      // On the body's own object the shape never moves against the body (the body was just put
+      // where the transform is): only a new scale rebuilds it. Comparing angles here would see
+      // float noise once a spinning body's angle has grown large, and rebuild it every step.
+      if (scaled) c->shapeDirty_ = true;
+    } else {
+      Vec3 wp = t->position();
+      b2Vec2 rp = b2MulT(host->GetTransform(), b2Vec2(wp.x, wp.y));
+      float rr = Mathf::DeltaAngle(host->GetAngle() * Mathf::Rad2Deg, t->eulerZ());
+      if (std::fabs(rp.x - c->builtPos_.x) > 1e-5f || std::fabs(rp.y - c->builtPos_.y) > 1e-5f ||
+          std::fabs(rr - c->builtRot_) > 1e-4f || scaled)
+        c->shapeDirty_ = true;
+    }
   }
   if (c->shapeDirty_) {
     RebuildShapes(c);
