@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arenas/ArenaBlocks.h"
+#include "arenas/movers/Movers.h"
 #include "arenas/parallax/Parallax.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/flow/ArenaTable.h"
@@ -33,6 +34,11 @@ struct NumberedTuning {
   float hillsSpeed = 0.5f;         // share of the camera's travel the far hills follow
   float treesSpeed = 0.25f;
   int hillsOrder = -60, treesOrder = -50;  // behind the clouds (-20), before the sky (-100)
+  float moverY = 9.5f;             // above the floor: clear of a standing fighter
+  float moverReach = 12.f;         // units each side of the centre
+  float swingY = 13.f;
+  Vec2 swingSize{10, 0.6f};
+  float swingSpeed = 0.5f;         // degrees per step
   float extraHalf = 5.f;           // units added to every floor's half-width
   float maxHalf = 28.f;            // within the match boundaries
 };
@@ -267,6 +273,22 @@ GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
     for (float x : {-9.f, 9.f}) k.Lava({x, top + n.hangingY + 4}, {3, 1});
   BuildPlatforms(k, l.platforms, std::max(top, -4.f), l.half);
   BuildBackdrop(k, l, row);
+  const float base = std::max(top, -4.f);
+  if (l.platforms == 0) {
+    // A platform going back and forth over the floor along two waypoints.
+    GameObject* p = k.Block("PathPlatform", {0, base + n.moverY}, {6, n.platformThickness}, Tags::kGround, k.platform);
+    auto* f = p->AddComponent<PlatformPathFollow>();
+    for (float x : {-n.moverReach, n.moverReach}) {
+      GameObject* w = k.s.CreateGameObject("Waypoint", k.root);
+      w->transform()->SetPosition(Vec3{x, base + n.moverY, 0});
+      f->waypoints.push_back(w->transform());
+    }
+  }
+  if (l.hazard == Hazard::kNone) {
+    // A bar swinging high over the closed floor.
+    GameObject* bar = k.Block("SwingBar", {0, base + n.swingY}, n.swingSize, Tags::kGround, k.platform);
+    bar->AddComponent<rotationCycle>()->turnSpeed = n.swingSpeed;
+  }
 
   // The enclosure: walls and a ceiling past the boundaries (some arenas hide those), and a deadly
   // floor under everything.

@@ -9,6 +9,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "arenas/NumberedArenas.h"
+#include "arenas/movers/Movers.h"
 #include "arenas/parallax/Parallax.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -98,6 +99,15 @@ TEST(NumberedArenas, SpawnsFreeGroundReachedAndAHazard) {
       if (e->gameObject()->layer() == Layers::kLava && e->transform()->position().y > -20.f) ++hazards;
     if (k != 22 && k != 39) EXPECT_GT(hazards, 0);
     EXPECT_GE(FindObjectsOfType<DefaultParallax>().size(), 2u);  // hills and trees
+    // The moving platform carries its collider along; the swing turns.
+    for (PlatformPathFollow* f : FindObjectsOfType<PlatformPathFollow>()) {
+      Vec3 p = f->transform()->position();
+      EXPECT_NE(p.x, 0.f);
+      EXPECT_NE(Physics2D::OverlapPoint({p.x, p.y}, 1u << Layers::kGround), nullptr);
+    }
+    for (rotationCycle* r : FindObjectsOfType<rotationCycle>()) EXPECT_NE(r->transform()->localEulerZ(), 0.f);
+    if (k == 11 || k == 24) EXPECT_FALSE(FindObjectsOfType<PlatformPathFollow>().empty());
+    if (k == 22 || k == 39) EXPECT_FALSE(FindObjectsOfType<rotationCycle>().empty());
   }
 }
 
