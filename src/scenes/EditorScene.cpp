@@ -5,6 +5,7 @@
 
 #include "editor/editing/EditorManag.h"
 #include "editor/editing/ScreenHelpers.h"
+#include "editor/levelfile/SaveManager.h"
 #include "editor/tiles/LevelInputTest.h"
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/TileTemplates.h"
@@ -16,7 +17,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "match/state/GameManager.h"
@@ -169,10 +172,11 @@ void BuildViewButtons(Scene& s, RectTransform* area, EditorManag* m) {
                          kEd.button, [] {})
                          ->gameObject();
   Image* panel = Ui::CreateImage(s, "MorePanel", right, {200, 120}, {-120, -kEd.toolTop + 40}, kEd.panel);
-  Btn(s, EditorControls::kMenu, panel->rectTransform(), kEd.toolSize, {0, 0}, "MENU", kEd.command, [] {
+  m->leave = [] {
     if (Engine::HasScene(kMenuSceneNumber)) Engine::Get().LoadScene(kMenuSceneNumber);
     else Log::Info("EditorManag: no menu in this run");
-  });
+  };
+  Btn(s, EditorControls::kMenu, panel->rectTransform(), kEd.toolSize, {0, 0}, "MENU", kEd.command, [m] { m->leave(); });
   panel->gameObject()->SetActive(false);
   more->GetComponent<Button>()->onClick.AddListener([m, more] {
     if (m->RemoveTest[EditorManag::kPanelSlot]) m->RemoveTest[EditorManag::kPanelSlot]->SetActive(true);
@@ -180,6 +184,57 @@ void BuildViewButtons(Scene& s, RectTransform* area, EditorManag* m) {
   });
   m->RemoveTest[EditorManag::kPanelSlot] = panel->gameObject();
   m->RemoveTest[EditorManag::kPanelButtonSlot] = more;
+}
+
+// The level bar at the top: storage commands, the list, the name, the prompts and messages.
+void BuildLevelBar(Scene& s, RectTransform* area, EditorManag* m) {
+  namespace C = EditorControls;
+  RectTransform* top = Anchored(s, "LevelBar", area, {0.5f, 1});
+  struct Command {
+    const char* name;
+    const char* label;
+    void (EditorManag::*run)();
+  };
+  const Command commands[] = {{C::kSave, "SAVE", &EditorManag::SaveMap},        {C::kSaveAs, "SAVE AS", &EditorManag::copyMap},
+                              {C::kNew, "NEW", &EditorManag::CreateNewMap},     {C::kLoad, "LEVELS", &EditorManag::LoadMap},
+                              {C::kDelete, "DELETE", &EditorManag::ShowDeleteMapScreen}, {C::kLeave, "LEAVE", &EditorManag::quit}};
+  const Vec2 size{130, 50};
+  const float gap = size.x + 10;
+  float x = -gap * 2.5f;
+  for (const Command& c : commands) {
+    auto run = c.run;
+    Btn(s, c.name, top, size, {x, -35}, c.label, kEd.button, [m, run] { (m->*run)(); });
+    x += gap;
+  }
+  m->MapNum = Ui::CreateText(s, C::kLevelName, top, {400, 36}, {0, -85}, "", 24);
+  m->MapNum->raycastTarget = false;
+  m->message = Ui::CreateText(s, C::kMessage, top, {900, 30}, {0, -118}, "", 18);
+  m->message->raycastTarget = false;
+  m->message->color = Color(1, 0.75f, 0.5f, 1);
+
+  m->mapList = Ui::CreateDropdown(s, C::kLevelList, top, {320, 46}, {gap * 0.5f, -90});
+  m->mapList->onValueChanged.AddListener([m](int i) { m->mapChosen(i); });
+  m->mapList->gameObject()->SetActive(false);
+
+  m->mapTextInput = Ui::CreateInputField(s, C::kNameField, top, {420, 50}, {0, -160}, "level name, then Enter");
+  m->mapTextInput->onEndEdit.AddListener([m](const std::string& t) { m->endEditFileName(t); });
+  m->mapTextInput->gameObject()->SetActive(false);
+
+  // Yes/no for a new level or leaving, and for deletion.
+  auto panel = [&](const char* name, const char* question, const char* yes, const char* no, std::function<void()> onYes,
+                   std::function<void()> onNo) {
+    Image* p = Ui::CreateImage(s, name, area, {460, 170}, {0, 40}, kEd.panel);
+    Text* q = Ui::CreateText(s, "Question", p->rectTransform(), {440, 50}, {0, 40}, question, 22);
+    q->raycastTarget = false;
+    Btn(s, yes, p->rectTransform(), {150, 56}, {-90, -35}, "YES", kEd.command, std::move(onYes));
+    Btn(s, no, p->rectTransform(), {150, 56}, {90, -35}, "NO", kEd.button, std::move(onNo));
+    p->gameObject()->SetActive(false);
+    return p->gameObject();
+  };
+  m->confirm = panel(C::kConfirm, "Are you sure? Unsaved changes are lost", C::kConfirmYes, C::kConfirmNo,
+                     [m] { m->confirmF(); }, [m] { m->confirm->SetActive(false); });
+  m->DeleteMapScreen = panel(C::kDeletePanel, "Delete this level for good?", C::kDeleteYes, C::kDeleteNo,
+                             [m] { m->DeleteMap(); }, [m] { m->RemoveDeleteMapScreen(); });
 }
 
 void BuildPalette(Scene& s, RectTransform* area, EditorManag* m, const std::array<KindLook, TileKind::kCount>& looks) {
@@ -294,6 +349,7 @@ void BuildEditorScene(Scene& s) {
   auto* m = go->AddComponent<EditorManag>();
   m->source = go->AddComponent<AudioSource>();
   m->Methods = go->AddComponent<LevelInputTest>();
+  m->saveManag = go->AddComponent<SaveManager>();
   m->tiles = TileTemplateNames();
   m->Methods->tiles = m->tiles;
   m->cam = camGo->transform();
@@ -325,6 +381,7 @@ void BuildEditorScene(Scene& s) {
   BuildTools(s, safe, m, looks);
   BuildCommands(s, safe, m);
   BuildViewButtons(s, safe, m);
+  BuildLevelBar(s, safe, m);
   BuildPalette(s, safe, m, looks);
   BuildCover(s, root);
 }

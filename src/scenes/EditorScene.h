@@ -28,6 +28,22 @@ inline constexpr const char* kZoomOut = "ZoomOutButton";
 inline constexpr const char* kZoomIn = "ZoomInButton";
 inline constexpr const char* kMore = "MoreButton";
 inline constexpr const char* kMenu = "MenuButton";
+inline constexpr const char* kSave = "SaveButton";
+inline constexpr const char* kSaveAs = "SaveAsButton";
+inline constexpr const char* kNew = "NewLevelButton";
+inline constexpr const char* kLoad = "LoadButton";
+inline constexpr const char* kDelete = "DeleteButton";
+inline constexpr const char* kLeave = "LeaveButton";
+inline constexpr const char* kLevelList = "LevelList";
+inline constexpr const char* kNameField = "LevelNameField";
+inline constexpr const char* kLevelName = "LevelName";
+inline constexpr const char* kMessage = "EditorMessage";
+inline constexpr const char* kConfirm = "ConfirmPanel";
+inline constexpr const char* kConfirmYes = "ConfirmYes";
+inline constexpr const char* kConfirmNo = "ConfirmNo";
+inline constexpr const char* kDeletePanel = "DeletePanel";
+inline constexpr const char* kDeleteYes = "DeleteYes";
+inline constexpr const char* kDeleteNo = "DeleteNo";
 /// The palette button of a kind: this prefix and the kind number.
 inline constexpr const char* kKindPrefix = "PaletteKind";
 }  // namespace EditorControls

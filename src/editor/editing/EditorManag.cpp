@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "match/state/GameManager.h"
 
@@ -71,6 +72,7 @@ void EditorManag::Start() {
   OPTION = EditorTool::kPlace;
   ColourIcons();
   if (IconTile) IconTile->color = kEditorToolOn;
+  Invoke("setmap", 0.1f, [this] { setmap(); });
 }
 
 void EditorManag::openTransition() {
@@ -302,6 +304,11 @@ void EditorManag::Update() {
                     selectTiles.end());
   Show(Median ? Median->gameObject() : nullptr, !selectTiles.empty());
   if (selectTiles.empty()) desetSelectedObject();
+  // The pop-up of the level list closed by itself (a tap outside it).
+  if (selectTab && mapList && !mapList->IsExpanded()) {
+    mapList->gameObject()->SetActive(false);
+    selectTab = false;
+  }
   if (cam) {
     Vec3 c = cam->position();
     if (c.y < kTune.lowestCameraY) {

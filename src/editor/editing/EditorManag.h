@@ -2,6 +2,7 @@
 // The level editor's controller: tool, kind to place, selection, camera and zoom, and the
 // touches on the work area (place, select, move, rotate, box select, pan, edge scroll).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@ class AudioSource;
 struct AudioClip;
 class Camera;
 class Collider2D;
+class Dropdown;
 class Image;
+class InputField;
+class Text;
 }  // namespace eng
 
 namespace game {
 
 class GameManager;
 class LevelInputTest;
+class SaveManager;
 class Tile;
 
 /// One edge-scroll table: past each threshold (percent of the screen) the camera moves by
@@ -100,6 +105,19 @@ class EditorManag : public Component {
   Image* IconTile = nullptr;
   GameObject* confirm = nullptr;
 
+  // The level list, its name and its storage.
+  std::string MapNameFile;
+  Text* MapNum = nullptr;
+  InputField* mapTextInput = nullptr;
+  SaveManager* saveManag = nullptr;
+  Dropdown* mapList = nullptr;  // also the shown list (`MapAffichage`)
+  std::vector<std::string> mapsOption;
+  bool confirmLoad = false, selectTab = false;
+  int confirmType = 0;
+  GameObject* DeleteMapScreen = nullptr;
+  std::function<void()> leave;  // to the menu (the scene knows it)
+  Text* message = nullptr;  // why a name, a save, a load or a deletion failed
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -125,6 +143,30 @@ class EditorManag : public Component {
   void flipY();
   void rotate45();
   void rotateM45();
+
+  // Level list, saving, loading and deletion.
+  void setmap();
+  void lMap();
+  void LoadMap();
+  void mapChosen(int index);
+  void destroyAllTile();
+  void SaveMap();
+  void endEditFileName(const std::string& input);
+  bool sMap();  // true once the file is written
+  void resetAffMap();
+  void setFileToValue();
+  void copyMap();
+  void CreateNewMap();
+  void quit();
+  void confirmF();
+  void ShowDeleteMapScreen();
+  void RemoveDeleteMapScreen();
+  void DeleteMap();
+  void DMap();
+  /// Empty when `name` may be given to a new level, else the reason it may not.
+  std::string NameProblem(const std::string& name);
+  /// The names of the levels, listed afresh.
+  std::vector<std::string> Relist();
 
   /// Switches every highlight off and empties the selection.
   void ClearSelection();
@@ -162,6 +204,9 @@ class EditorManag : public Component {
   }
   void Mirror(bool leftRight);
   void Play(const AudioClip* c, float volume = 1);
+  void SetName(const std::string& name);
+  void Say(const std::string& text);
+  void CameraHome();
   static Tile* TileOf(Collider2D* c);
 
   Vec2 cursorLocal_;  // the cursor's place in the canvas frame

@@ -64,6 +64,14 @@ LevelLoad SaveSystem::LoadTile(const std::string& name) {
   return out;
 }
 
+bool SaveSystem::Delete(const std::string& name) {
+  if (!IsLevelName(name) || !eng::DataFiles::Delete(kFolder, FileOf(name))) {
+    eng::Log::Error("SaveSystem: level \"", name, "\" not deleted");
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> SaveSystem::ListLevels() {
   std::vector<std::string> names;
   const std::string ext = kExtension;

@@ -41,6 +41,9 @@ class SaveSystem {
   /// one log line.
   static LevelLoad LoadTile(const std::string& name);
 
+  /// Removes the level `name`. False, with a log line, when it cannot be removed.
+  static bool Delete(const std::string& name);
+
   /// The names of the stored levels (files of the extension, without it) in byte order:
   /// arena 42 + n is entry n, in the menu and in the match. Creates the folder.
   static std::vector<std::string> ListLevels();

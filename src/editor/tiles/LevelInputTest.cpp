@@ -19,6 +19,7 @@ bool LevelInputTest::Save(const std::string& mapSave) {
 bool LevelInputTest::Load(const std::string& mapLoad) {
   std::vector<Tile*> before = FindObjectsOfType<Tile>(true);
   LevelLoad loaded = SaveSystem::LoadTile(mapLoad);
+  lastProblem = loaded ? std::string() : loaded.message;
   if (!loaded) return false;
   std::vector<std::shared_ptr<TileData>> rows = std::move(loaded.level->tiles);
   SaveData::SetCurrent(SaveData{});

@@ -21,6 +21,8 @@ class LevelInputTest : public Component {
   /// the scene as it is. False then.
   bool Load(const std::string& mapLoad);
   void DestroyExistingTiles();
+  /// Why the last load failed (empty after a good one).
+  std::string lastProblem;
 
   /// Rows of the last load that no template could build (kept for the next save).
   const std::vector<std::shared_ptr<TileData>>& unbuilt() const { return unbuilt_; }
