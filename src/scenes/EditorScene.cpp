@@ -49,7 +49,7 @@ struct EditorSceneTuning {
   Vec2 kindSize{170, 70};
   int kindColumns = 6;
   Vec2 spawnSign{1.5f, 2.5f};
-  float spawnX = 10, spawnY = 2;
+  float spawnX = 10, spawnY = 2.8289f;
   float coverSeconds = 0.3f;  // of the cover's curve (one unit a second at the usual step)
 };
 constexpr EditorSceneTuning kEd{};
@@ -184,6 +184,10 @@ void BuildViewButtons(Scene& s, RectTransform* area, EditorManag* m) {
   });
   m->RemoveTest[EditorManag::kPanelSlot] = panel->gameObject();
   m->RemoveTest[EditorManag::kPanelButtonSlot] = more;
+  Btn(s, EditorControls::kSpawnUp, right, kEd.toolSize, {-kEd.toolX, kEd.toolTop - 2 * kEd.toolGap}, "SPAWN ^", kEd.button,
+      [m] { m->upSpawn(); });
+  Btn(s, EditorControls::kSpawnDown, right, kEd.toolSize, {-kEd.toolX, kEd.toolTop - 3 * kEd.toolGap}, "SPAWN v",
+      kEd.button, [m] { m->downSpawn(); });
 }
 
 // The level bar at the top: storage commands, the list, the name, the prompts and messages.

@@ -44,6 +44,8 @@ inline constexpr const char* kConfirmNo = "ConfirmNo";
 inline constexpr const char* kDeletePanel = "DeletePanel";
 inline constexpr const char* kDeleteYes = "DeleteYes";
 inline constexpr const char* kDeleteNo = "DeleteNo";
+inline constexpr const char* kSpawnUp = "SpawnUpButton";
+inline constexpr const char* kSpawnDown = "SpawnDownButton";
 /// The palette button of a kind: this prefix and the kind number.
 inline constexpr const char* kKindPrefix = "PaletteKind";
 }  // namespace EditorControls

@@ -20,6 +20,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Graphic.h"
 #include "match/effects/endgame.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "match/flow/GameBegin.h"
 #include "scenes/MatchScene.h"
 
@@ -187,4 +189,38 @@ TEST_F(EditedLevel, TheRunnerRefusesALevelThatIsNotThere) {
   EXPECT_EQ(HeadlessMain({"--map", "42", "--types", "2,2,-1,-1", "--data-dir", d}), 4);
   EXPECT_GE(Logged("a-bad.lvl is not a level"), 1);
   EXPECT_EQ(ReadFile(dir / "levels" / "a-bad.lvl"), half);
+}
+
+// Fighters, camera and name label of a level, a few steps in.
+struct MatchPlaces {
+  std::array<float, 2> fighter{};
+  float camera = 0, label = 0;
+};
+MatchPlaces PlacesOf(HeadlessMatch& m) {
+  for (int i = 0; i < 3; ++i) m.Step();
+  GameBegin* b = MatchSceneRefs::Find()->begin;
+  MatchPlaces out;
+  for (size_t i = 0; i < 2; ++i) out.fighter[i] = b->Player[i]->transform()->position().y;
+  out.camera = b->cam->transform()->position().y;
+  out.label = b->ManpNum->transform()->position().y;
+  return out;
+}
+
+TEST_F(EditedLevel, ASpawnMarkerLiftsTheFightersCameraAndLabelOnceWhateverTheirNumber) {
+  Store("a", kFixture);
+  MatchPlaces plain;
+  {
+    HeadlessMatch m(Match());
+    plain = PlacesOf(m);
+  }
+  std::vector<TileData> rows = kFixture;
+  // Two markers: the last applies, not their sum.
+  rows.push_back({TileKind::kSpawnPoint, {1, 1}, {0, 30}, 0});
+  rows.push_back({TileKind::kSpawnPoint, {1, 1}, {0, 12.8289f}, 0});
+  Store("a", rows);
+  HeadlessMatch m(Match());
+  const MatchPlaces lifted = PlacesOf(m);
+  for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(lifted.fighter[i] - plain.fighter[i], 10, 0.5f) << i;
+  EXPECT_NEAR(lifted.camera - plain.camera, 10, 1e-3f);
+  EXPECT_NEAR(lifted.label - plain.label, 10, 1e-3f);
 }

@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "editor/editing/EditorManag.h"
+#include "editor/editing/SpawnPoint.h"
 #include "editor/levelfile/LevelCodec.h"
 #include "editor/levelfile/SaveSystem.h"
 #include "engine/ui/Graphic.h"
@@ -192,4 +193,39 @@ TEST_F(EditorLevelsTest, NewAndLeaveAskFirst) {
   // Saving an empty scene writes nothing.
   Save("empty");
   EXPECT_EQ(Listed(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(EditorLevelsTest, TheSpawnHeightStepsByTenAndTravelsAsOneMarker) {
+  auto markers = [this] {
+    int n = 0;
+    for (game::Tile* t : Tiles()) n += t->kind() == game::TileKind::kSpawnPoint ? 1 : 0;
+    return n;
+  };
+  auto sign = [this] { return M()->RemoveTest[game::EditorManag::kSpawnSign1]->transform()->position().y; };
+  EXPECT_NEAR(M()->offsetCharacter.y, game::kNeutralSpawnY, 1e-4f);
+  Click(C::kSpawnDown);  // -7.17
+  Click(C::kSpawnUp);
+  Click(C::kSpawnUp);
+  Click(C::kSpawnUp);    // 22.83: no upper limit
+  EXPECT_NEAR(M()->offsetCharacter.y, 22.8289f, 1e-3f);
+  M()->offsetCharacter.y = -5;
+  Click(C::kSpawnDown);
+  EXPECT_NEAR(M()->offsetCharacter.y, -15, 1e-4f);
+  Click(C::kSpawnDown);
+  EXPECT_NEAR(M()->offsetCharacter.y, -15, 1e-4f) << "no lower than -15";
+  Frames(3);
+  EXPECT_EQ(markers(), 1);
+  EXPECT_NEAR(sign(), -15, 1e-4f);
+  // Saved and loaded: the marker gives the height back.
+  Save("high");
+  Click(C::kNew);
+  Click(C::kConfirmYes);
+  Frames(2);
+  EXPECT_NEAR(M()->offsetCharacter.y, game::kNeutralSpawnY, 1e-4f) << "the marker's removal puts the default back";
+  EXPECT_NEAR(sign(), game::kNeutralSpawnY, 1e-4f);
+  Open();
+  Frames(5);
+  EXPECT_EQ(Name(), "high");
+  EXPECT_NEAR(M()->offsetCharacter.y, -15, 1e-4f);
+  EXPECT_NEAR(sign(), -15, 1e-4f);
 }

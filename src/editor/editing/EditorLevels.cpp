@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "editor/editing/EditorManag.h"
+#include "editor/editing/SpawnPoint.h"
 #include "editor/levelfile/SaveManager.h"
 #include "editor/levelfile/SaveSystem.h"
 #include "editor/tiles/LevelInputTest.h"
@@ -248,6 +249,53 @@ void EditorManag::confirmF() {
   ClearSelection();
   SetName("");
   CameraHome();
+}
+
+// --- spawn height -------------------------------------------------------------------------------
+
+namespace {
+constexpr float kSpawnStep = 10, kLowestSpawnFrom = -6;
+}
+
+void EditorManag::setSpawn() {
+  for (size_t slot : {kSpawnSign1, kSpawnSign2}) {
+    if (!RemoveTest[slot]) continue;
+    Transform* t = RemoveTest[slot]->transform();
+    const Vec3 p = t->position();
+    t->SetPosition(Vec3{p.x, offsetCharacter.y, p.z});
+  }
+}
+
+void EditorManag::ReplaceSpawnMarker() {
+  setSpawn();
+  for (Tile* t : FindObjectsOfType<Tile>(true))
+    if (t->kind() == TileKind::kSpawnPoint) {
+      if (auto* sp = t->GetComponent<spawnPoint>()) sp->replaced = true;
+      Destroy(t->gameObject());
+    }
+  if (static_cast<size_t>(TileKind::kSpawnPoint) >= tiles.size()) return;
+  GameObject* g = Instantiate(tiles[TileKind::kSpawnPoint], Vec3{0, offsetCharacter.y, 0}, 0);
+  if (Tile* t = g ? g->GetComponent<Tile>() : nullptr) t->addToList();
+}
+
+void EditorManag::upSpawn() {
+  if (test) return;
+  offsetCharacter.y += kSpawnStep;
+  ReplaceSpawnMarker();
+  Play(othersSND[2]);
+}
+
+void EditorManag::downSpawn() {
+  if (test || !(offsetCharacter.y > kLowestSpawnFrom)) return;
+  offsetCharacter.y -= kSpawnStep;
+  ReplaceSpawnMarker();
+  Play(othersSND[2]);
+}
+
+void EditorManag::setBackground() {
+  if (test) return;
+  offsetCharacter.y -= kSpawnStep;
+  ReplaceSpawnMarker();
 }
 
 // --- deletion -----------------------------------------------------------------------------------

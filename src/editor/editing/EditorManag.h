@@ -115,6 +115,13 @@ class EditorManag : public Component {
   bool confirmLoad = false, selectTab = false;
   int confirmType = 0;
   GameObject* DeleteMapScreen = nullptr;
+  // Spawn height: the signs and the name label follow it.
+  Vec2 offsetCharacter{0, 2.8289f};
+  void setSpawn();
+  void upSpawn();
+  void downSpawn();
+  void setBackground();
+
   std::function<void()> leave;  // to the menu (the scene knows it)
   Text* message = nullptr;  // why a name, a save, a load or a deletion failed
 
@@ -207,6 +214,7 @@ class EditorManag : public Component {
   void SetName(const std::string& name);
   void Say(const std::string& text);
   void CameraHome();
+  void ReplaceSpawnMarker();
   static Tile* TileOf(Collider2D* c);
 
   Vec2 cursorLocal_;  // the cursor's place in the canvas frame

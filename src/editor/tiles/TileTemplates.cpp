@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editor/blocks/FunctionBlocks.h"
+#include "editor/editing/SpawnPoint.h"
 #include "editor/levelfile/LevelFileNames.h"
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/adaptSprite.h"
@@ -98,6 +99,7 @@ void AddBehaviour(Scene& scene, int kind, Tile* tile) {
   };
   switch (kind) {
     case TileKind::kBreakable: root->AddComponent<breakBlock>()->rb = tile->rb; break;
+    case TileKind::kSpawnPoint: root->AddComponent<spawnPoint>(); break;
     case TileKind::kBlinking:
     case TileKind::kBlinkingOtherPhase: {
       auto* b = root->AddComponent<blinkBlock>();

@@ -97,6 +97,8 @@ class GameBegin : public Component {
   enum class EditedLevel { kNone, kPlayed, kPastTheList, kUnreadable };
   EditedLevel editedLevel = EditedLevel::kNone;
   std::string editedLevelMessage;
+  /// The shift an edited level's spawn marker gave the fighters, camera and labels.
+  Vec3 spawnShift{};
 
   void Start() override;
   void FixedUpdate() override;
