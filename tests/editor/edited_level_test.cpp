@@ -224,3 +224,15 @@ TEST_F(EditedLevel, ASpawnMarkerLiftsTheFightersCameraAndLabelOnceWhateverTheirN
   EXPECT_NEAR(lifted.camera - plain.camera, 10, 1e-3f);
   EXPECT_NEAR(lifted.label - plain.label, 10, 1e-3f);
 }
+
+TEST_F(EditedLevel, ATopSkyMarkerColoursTheMatchCamerasBackground) {
+  std::vector<TileData> rows = kFixture;
+  rows.push_back({TileKind::kSkyTop, {0.6f, 1}, {0.2f, 0.4f}, 0});
+  Store("sky", rows);
+  HeadlessMatch m(Match());
+  for (int i = 0; i < 10; ++i) m.Step();
+  const Color c = MatchSceneRefs::Find()->begin->cam->backgroundColor;
+  EXPECT_NEAR(c.r, 0.2f, 1e-5f);
+  EXPECT_NEAR(c.g, 0.4f, 1e-5f);
+  EXPECT_NEAR(c.b, 0.6f, 1e-5f);
+}

@@ -229,3 +229,20 @@ TEST_F(EditorLevelsTest, TheSpawnHeightStepsByTenAndTravelsAsOneMarker) {
   EXPECT_NEAR(M()->offsetCharacter.y, -15, 1e-4f);
   EXPECT_NEAR(sign(), -15, 1e-4f);
 }
+
+TEST_F(EditorLevelsTest, ALoadedLevelShowsItsTopSkyColourAndANewLevelTheDefault) {
+  Place({0, 0});
+  eng::GameObject* sky = eng::Instantiate(M()->tiles[game::TileKind::kSkyTop], eng::Vec3{0.2f, 0.4f, 0}, 0,
+                                     eng::Vec3{0.6f, 1, 1});
+  sky->GetComponent<game::Tile>()->addToList();
+  Save("sky");
+  Click(C::kNew);
+  Click(C::kConfirmYes);
+  EXPECT_NEAR(cam->backgroundColor.r, M()->defaultSky.r, 1e-5f);
+  Open();
+  Frames(5);
+  ASSERT_EQ(Name(), "sky");
+  EXPECT_NEAR(cam->backgroundColor.r, 0.2f, 1e-5f);
+  EXPECT_NEAR(cam->backgroundColor.g, 0.4f, 1e-5f);
+  EXPECT_NEAR(cam->backgroundColor.b, 0.6f, 1e-5f);
+}

@@ -10,6 +10,7 @@
 #include "editor/levelfile/SaveSystem.h"
 #include "editor/tiles/LevelInputTest.h"
 #include "editor/tiles/Tile.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -67,6 +68,8 @@ void EditorManag::setmap() {
 
 void EditorManag::destroyAllTile() {
   for (Tile* t : FindObjectsOfType<Tile>(true)) Destroy(t->gameObject());
+  // The sky markers go with them; the next level's apply theirs.
+  if (camSettings) camSettings->backgroundColor = defaultSky;
 }
 
 void EditorManag::lMap() {

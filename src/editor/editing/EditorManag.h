@@ -122,6 +122,7 @@ class EditorManag : public Component {
   void downSpawn();
   void setBackground();
 
+  Color defaultSky{0.16f, 0.2f, 0.28f, 1};  // what an empty level shows behind it
   std::function<void()> leave;  // to the menu (the scene knows it)
   Text* message = nullptr;  // why a name, a save, a load or a deletion failed
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editor/blocks/FunctionBlocks.h"
+#include "editor/editing/SkyMarker.h"
 #include "editor/editing/SpawnPoint.h"
 #include "editor/levelfile/LevelFileNames.h"
 #include "editor/tiles/Tile.h"
@@ -100,6 +101,8 @@ void AddBehaviour(Scene& scene, int kind, Tile* tile) {
   switch (kind) {
     case TileKind::kBreakable: root->AddComponent<breakBlock>()->rb = tile->rb; break;
     case TileKind::kSpawnPoint: root->AddComponent<spawnPoint>(); break;
+    case TileKind::kSkyTop: root->AddComponent<backgroundTile>()->top = true; break;
+    case TileKind::kSkyBottom: root->AddComponent<backgroundTile>()->bot = true; break;
     case TileKind::kBlinking:
     case TileKind::kBlinkingOtherPhase: {
       auto* b = root->AddComponent<blinkBlock>();
