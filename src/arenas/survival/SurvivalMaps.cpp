@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-struct SpawnerSpec {
+struct SpawnerLayout {
   const char* opponent;
   float minX, maxX;        // spawn range, units
   float minY, maxY;
@@ -26,14 +26,14 @@ struct SpawnerSpec {
   int pool;
 };
 
-struct SurvivalMapSpec {
+struct SurvivalMapLayout {
   const char* name;
   Color ground, wall;
-  SpawnerSpec spawners[2];
+  SpawnerLayout spawners[2];
 };
 
 // The first spawner works near the start, the second along the whole band.
-const SurvivalMapSpec kMaps[3] = {
+const SurvivalMapLayout kMaps[3] = {
     {kSurvivalMapPrefabs[0], Color(0.25f, 0.22f, 0.2f, 1), Color(0.18f, 0.16f, 0.15f, 1),
      {{kOpponentPrefab, -10, 30, 4, 8, 2, 10, 2}, {kOpponentPrefab, 20, 220, 6, 12, 6, 10, 2}}},
     {kSurvivalMapPrefabs[1], Color(0.14f, 0.26f, 0.18f, 1), Color(0.1f, 0.18f, 0.13f, 1),
@@ -85,16 +85,16 @@ GameObject* EndButton(Scene& s, Transform* parent, const char* name, Vec3 at, co
   return g;
 }
 
-GameObject* BuildSurvivalMap(Scene& s, const SurvivalMapSpec& spec) {
+GameObject* BuildSurvivalMap(Scene& s, const SurvivalMapLayout& layout) {
   const auto& k = kFrame;
-  GameObject* root = MakeArenaRoot(s, spec.name);
+  GameObject* root = MakeArenaRoot(s, layout.name);
   Transform* r = root->transform();
   const float width = k.right - k.left;
   MakeTerrainBlock(s, r, "Ground", {(k.left + k.right) * 0.5f, k.groundTop - k.groundThickness * 0.5f},
-                   {width + 2 * k.wallThickness, k.groundThickness}, Tags::kGround, spec.ground);
+                   {width + 2 * k.wallThickness, k.groundThickness}, Tags::kGround, layout.ground);
   for (float x : {k.left - k.wallThickness * 0.5f, k.right + k.wallThickness * 0.5f})
     MakeTerrainBlock(s, r, "EndWall", {x, k.groundTop + k.wallHeight * 0.5f}, {k.wallThickness, k.wallHeight},
-                     Tags::kWall, spec.wall);
+                     Tags::kWall, layout.wall);
 
   auto* run = root->AddComponent<SurvivorMapGeneration>();
   run->EscalierMonte = kStairUpPrefab;
@@ -128,7 +128,7 @@ GameObject* BuildSurvivalMap(Scene& s, const SurvivalMapSpec& spec) {
   nav->SetActive(false);
   run->ScoreNav.push_back(follow);
 
-  for (const SpawnerSpec& sp : spec.spawners) {
+  for (const SpawnerLayout& sp : layout.spawners) {
     GameObject* g = s.CreateGameObject("OpponentSpawner", r);
     g->transform()->SetPosition(Vec3{sp.minX, sp.maxY, 0});
     auto* c = g->AddComponent<Createrrain>();
@@ -149,7 +149,7 @@ GameObject* BuildSurvivalMap(Scene& s, const SurvivalMapSpec& spec) {
 }  // namespace game
 
 static const bool kRegMaps = [] {
-  for (const auto& spec : game::kMaps)
-    eng::RegisterPrefab(spec.name, [&spec](eng::Scene& s) { return game::BuildSurvivalMap(s, spec); });
+  for (const auto& layout : game::kMaps)
+    eng::RegisterPrefab(layout.name, [&layout](eng::Scene& s) { return game::BuildSurvivalMap(s, layout); });
   return true;
 }();
