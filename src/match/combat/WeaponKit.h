@@ -155,6 +155,32 @@ void ShowOnly(std::span<GameObject* const> indicators, int n);
 
 /// `limbs[i]`, or null past the end (a fighter without that limb).
 Rigidbody2D* LimbAt(const std::vector<Rigidbody2D*>& limbs, size_t i);
+/// `t`'s position at depth `z` (a null transform is the origin).
+inline Vec3 AtDepth(const Transform* t, float z) {
+  const Vec3 p = t ? t->position() : Vec3{};
+  return Vec3{p.x, p.y, z};
+}
+/// The set-up shared by weapons held in one hand and drawn with the other (bow, crossbow): the
+/// drawing hand's arm and forearms, the weld to the holding hand, the indicator's rest x and its
+/// power colour, and the holding hand's hinge kept within ±`holdLimit` for the rest of the match.
+template <class DrawnBow>
+void SetUpDrawnBow(DrawnBow& w, float holdLimit) {
+  w.BrasCorrection = w.rbAttached;
+  const auto& pd = *w.playDir;
+  const size_t draw = w.PartEquipped == 0 ? 1 : 0;  // the hand the weapon is not held in
+  w.Bras = LimbAt(pd.mainsR, draw);
+  w.AvantBras = LimbAt(pd.BrasR, draw);
+  w.AvantBras2 = LimbAt(pd.BrasR, 1 - draw);
+  if (auto* j = w.fj.get()) j->SetConnectedBody(w.rbAttached);
+  if (w.spIndic) {
+    w.posspIndic = w.spIndic->transform()->localPosition().x;
+    if (w.weapData) w.spIndic->color = w.weapData->colAt(w.AbilityActive);
+  }
+  if (auto* h = w.rbAttached->template GetComponent<HingeJoint2D>()) {
+    h->SetLimits({-holdLimit, holdLimit});
+    h->SetUseLimits(true);
+  }
+}
 /// The holder's limb for `slot` (the first of a pair for the two-limb slots), or null.
 Rigidbody2D* SlotLimb(const PlayerDirection* holder, WeaponSlot slot);
 /// Makes weapon `prefab` and fastens it to `limb` of `holder` for `team` in limb slot

@@ -22,38 +22,13 @@
 
 namespace game {
 
-namespace {
-
-Vec3 At(const Transform* t, float z) {
-  const Vec3 p = t ? t->position() : Vec3{};
-  return Vec3{p.x, p.y, z};
-}
-
-}  // namespace
-
 BowCont::BowCont() {
   limbClaim = LimbClaim::BothHands;
   cooldownColor = kBowCycle.cooldownIndicator;
 }
 
 void BowCont::OnInitWeapon() {
-  BrasCorrection = rbAttached;
-  const PlayerDirection& pd = *playDir;
-  // The drawing side is the hand the bow is not held in.
-  const size_t draw = PartEquipped == 0 ? 1 : 0;
-  Bras = WeaponKit::LimbAt(pd.mainsR, draw);
-  AvantBras = WeaponKit::LimbAt(pd.BrasR, draw);
-  AvantBras2 = WeaponKit::LimbAt(pd.BrasR, 1 - draw);
-  if (FixedJoint2D* j = fj.get()) j->SetConnectedBody(rbAttached);
-  if (spIndic) {
-    posspIndic = spIndic->transform()->localPosition().x;
-    if (weapData) spIndic->color = weapData->colAt(AbilityActive);
-  }
-  // The hand holds the bow straight for the rest of the match.
-  if (auto* h = rbAttached->GetComponent<HingeJoint2D>()) {
-    h->SetLimits({-kBowCycle.holdLimit, kBowCycle.holdLimit});
-    h->SetUseLimits(true);
-  }
+  WeaponKit::SetUpDrawnBow(*this, kBowCycle.holdLimit);
 }
 
 void BowCont::OnCooldownStep() {
@@ -78,9 +53,10 @@ void BowCont::DrawString(bool drawn) {
   const float z = kBowCycle.stringDepth;
   const Rigidbody2D* hand = Bras.get();
   ArcFil->SetPositionCount(3);
-  ArcFil->SetPosition(0, At(AttachFil1, z));
-  ArcFil->SetPosition(1, drawn && hand ? At(hand->transform(), z) : At(AttachFil1, z));
-  ArcFil->SetPosition(2, At(AttachFil2, z));
+  ArcFil->SetPosition(0, WeaponKit::AtDepth(AttachFil1, z));
+  const Transform* middle = drawn && hand ? hand->transform() : AttachFil1;
+  ArcFil->SetPosition(1, WeaponKit::AtDepth(middle, z));
+  ArcFil->SetPosition(2, WeaponKit::AtDepth(AttachFil2, z));
 }
 
 void BowCont::LateUpdate() {

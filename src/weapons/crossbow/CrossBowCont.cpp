@@ -19,38 +19,13 @@
 
 namespace game {
 
-namespace {
-
-Vec3 At(const Transform* t, float z) {
-  const Vec3 p = t ? t->position() : Vec3{};
-  return Vec3{p.x, p.y, z};
-}
-
-}  // namespace
-
 CrossBowCont::CrossBowCont() {
   limbClaim = LimbClaim::BothHands;
   cooldownColor = kCrossBowCycle.cooldownIndicator;
 }
 
 void CrossBowCont::OnInitWeapon() {
-  BrasCorrection = rbAttached;
-  const PlayerDirection& pd = *playDir;
-  // The drawing side is the hand the crossbow is not held in.
-  const size_t draw = PartEquipped == 0 ? 1 : 0;
-  Bras = WeaponKit::LimbAt(pd.mainsR, draw);
-  AvantBras = WeaponKit::LimbAt(pd.BrasR, draw);
-  AvantBras2 = WeaponKit::LimbAt(pd.BrasR, 1 - draw);
-  if (FixedJoint2D* j = fj.get()) j->SetConnectedBody(rbAttached);
-  if (spIndic) {
-    posspIndic = spIndic->transform()->localPosition().x;
-    spIndic->color = weapData ? weapData->colAt(AbilityActive) : spIndic->color;
-  }
-  // The hand holds the crossbow straight for the rest of the match.
-  if (auto* h = rbAttached->GetComponent<HingeJoint2D>()) {
-    h->SetLimits({-kCrossBowCycle.holdLimit, kCrossBowCycle.holdLimit});
-    h->SetUseLimits(true);
-  }
+  WeaponKit::SetUpDrawnBow(*this, kCrossBowCycle.holdLimit);
   StringLook(SHOT_TIME != 0 ? static_cast<float>(CoolDownShoot) / static_cast<float>(SHOT_TIME) : 0.f);
   AbilityActive = Random::Global().Range(0, 2);
   if (spIndic && weapData) spIndic->color = weapData->colAt(AbilityActive);
@@ -102,11 +77,11 @@ void CrossBowCont::DrawString() {
   if (!ArcFil) return;
   const float z = kCrossBowCycle.stringDepth;
   const float k = SHOT_TIME != 0 ? static_cast<float>(CoolDownShoot) / static_cast<float>(SHOT_TIME) : 0.f;
-  const Vec3 rest = At(AttachFil[2], z), drawn = At(AttachFil[3], z);
+  const Vec3 rest = WeaponKit::AtDepth(AttachFil[2], z), drawn = WeaponKit::AtDepth(AttachFil[3], z);
   ArcFil->SetPositionCount(3);
-  ArcFil->SetPosition(0, At(AttachFil[0], z));
+  ArcFil->SetPosition(0, WeaponKit::AtDepth(AttachFil[0], z));
   ArcFil->SetPosition(1, rest + (drawn - rest) * k);
-  ArcFil->SetPosition(2, At(AttachFil[1], z));
+  ArcFil->SetPosition(2, WeaponKit::AtDepth(AttachFil[1], z));
 }
 
 void CrossBowCont::LateUpdate() {
