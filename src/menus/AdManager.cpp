@@ -192,7 +192,8 @@ void AdManager::OnEvent(const AdEvent& e) {
   }
 }
 
-// The persistent state starts the service, the match asks for rewarded videos.
+// The persistent state starts the service, the match asks for rewarded videos, the editor for
+// interstitials.
 static const bool kAdLinked = [] {
   AdLink::start = []() -> bool {
     AdManager* ads = AdManager::Instance ? AdManager::Instance.get() : FindObjectOfType<AdManager>(true);
@@ -203,6 +204,10 @@ static const bool kAdLinked = [] {
     AdManager* ads = AdManager::Instance ? AdManager::Instance.get() : FindObjectOfType<AdManager>(true);
     if (ads) ads->ShowRewardVideo(amount);
     return ads != nullptr;
+  };
+  AdLink::showInterstitial = []() -> bool {
+    AdManager* ads = AdManager::Instance ? AdManager::Instance.get() : FindObjectOfType<AdManager>(true);
+    return ads && ads->ShowVideo();
   };
   return true;
 }();

@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "match/state/GameManager.h"
+#include "menus/AdManager.h"
+#include "scenes/EditorTestPlay.h"
 #include "scenes/MenuScene.h"
 
 namespace game {
@@ -347,7 +349,12 @@ void BuildEditorScene(Scene& s) {
   camera->orthographicSize = kEd.startZoom;
 
   // The persistent state first: the controller finds it by name when it wakes.
-  if (!GameManager::instance) s.CreateGameObject(GameManager::kObjectName)->AddComponent<GameManager>();
+  // Opened without the menus: the persistent state with the advertisements it starts.
+  if (!GameManager::instance) {
+    GameObject* state = s.CreateGameObject(GameManager::kObjectName);
+    state->AddComponent<GameManager>();
+    state->AddComponent<AdManager>();
+  }
 
   GameObject* go = s.CreateGameObject("EditorManag");
   auto* m = go->AddComponent<EditorManag>();
@@ -387,6 +394,7 @@ void BuildEditorScene(Scene& s) {
   BuildViewButtons(s, safe, m);
   BuildLevelBar(s, safe, m);
   BuildPalette(s, safe, m, looks);
+  BuildEditorTestPlay(s, root, m, safe->gameObject(), work->gameObject());
   BuildCover(s, root);
 }
 

@@ -36,6 +36,7 @@ struct EditorTuning {
   float smallestPlacedSqr = 0.3f;
   float rotateFactor = 50;
   float spareDelay = 0.5f;
+  float firstAdTick = 10;       // s after the start
 };
 constexpr EditorTuning kTune{};
 
@@ -73,6 +74,8 @@ void EditorManag::Start() {
   ColourIcons();
   if (IconTile) IconTile->color = kEditorToolOn;
   Invoke("setmap", 0.1f, [this] { setmap(); });
+  RecordOriginPose();
+  Invoke("adT", kTune.firstAdTick, [this] { adT(); });
 }
 
 void EditorManag::openTransition() {
@@ -149,9 +152,14 @@ void EditorManag::zoom(int val) {
   if (!std::isfinite(size)) size = kTune.maxZoom;
   camSettings->orthographicSize = std::clamp(size, kTune.minZoom, kTune.maxZoom);
   Play(button_zoom);
+  ShowZoomButtons();
+  endClickScreen = false;
+}
+
+void EditorManag::ShowZoomButtons() {
+  if (!camSettings) return;
   Show(RemoveTest[kZoomOutSlot], camSettings->orthographicSize <= kTune.zoomOutShownUpTo);
   Show(RemoveTest[kZoomInSlot], camSettings->orthographicSize >= kTune.zoomInShownFrom);
-  endClickScreen = false;
 }
 
 // --- selection ----------------------------------------------------------------------------------
@@ -315,6 +323,10 @@ void EditorManag::Update() {
       c.y += (kTune.lowestCameraY - c.y) * Time::fixedDeltaTime();
       cam->SetPosition(c);
     }
+  }
+  if (charReset > 0) {
+    --charReset;
+    PutCharacterAtSpawn();
   }
   if (test || Input::touchCount() == 0) return;
   const Touch t = Input::touches()[0];

@@ -20,6 +20,7 @@ class Collider2D;
 class Dropdown;
 class Image;
 class InputField;
+class Rigidbody2D;
 class Text;
 }  // namespace eng
 
@@ -27,6 +28,9 @@ namespace game {
 
 class GameManager;
 class LevelInputTest;
+class Pied;
+class PlayerDirection;
+class camMapEdi;
 class SaveManager;
 class Tile;
 
@@ -87,7 +91,8 @@ class EditorManag : public Component {
   bool CreateTile = false;
   float minSize = 2.5f;
   bool test = false;
-  std::array<GameObject*, kRemoveTestSlots> RemoveTest{};
+  // Shown only while editing: the addressed slots, then any further edit-only objects.
+  std::vector<GameObject*> RemoveTest = std::vector<GameObject*>(kRemoveTestSlots, nullptr);
   std::vector<GameObject*> selectOption;
   Vec2 camPoint;
   Transform* SelectZone = nullptr;
@@ -121,6 +126,28 @@ class EditorManag : public Component {
   void upSpawn();
   void downSpawn();
   void setBackground();
+
+  // Test play: the test character at the spawn point, the elements in play, the camera following.
+  std::vector<Rigidbody2D*> bodyPart;
+  std::vector<Vec2> originPose;          // start pose of each body part
+  std::array<Pied*, 2> pieds{};
+  PlayerDirection* playDir = nullptr;
+  int charReset = 0;                     // frames the character is still held at its start pose
+  camMapEdi* camEdit = nullptr;
+  float zoomMemo = 0;
+  Vec2 posCamMemo;
+  std::vector<GameObject*> AddForTest;   // shown only during test play
+  GameObject* stopButton = nullptr;
+  GameObject* playButton = nullptr;
+  GameObject* trans = nullptr;           // covers the return to editing
+  int ad = 0;                            // advertisement ticks
+  bool adRed = false;                    // an advertisement is due
+  void testing(int type);
+  void testingEx();
+  void Simul();
+  void endTest();
+  void adT();
+  void show();
 
   Color defaultSky{0.16f, 0.2f, 0.28f, 1};  // what an empty level shows behind it
   std::function<void()> leave;  // to the menu (the scene knows it)
@@ -216,6 +243,10 @@ class EditorManag : public Component {
   void Say(const std::string& text);
   void CameraHome();
   void ReplaceSpawnMarker();
+  void RecordOriginPose();
+  void ShowZoomButtons();
+  void PutCharacterAtSpawn();
+  bool LevelChangePending();
   static Tile* TileOf(Collider2D* c);
 
   Vec2 cursorLocal_;  // the cursor's place in the canvas frame

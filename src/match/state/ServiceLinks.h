@@ -19,6 +19,8 @@ struct AdLink {
   static inline eng::Hook<bool(int amount)> showRewardVideo{"AdLink::showRewardVideo"};
   /// The end-of-round interstitial pacing; false when no pacing controller is in the scene.
   static inline eng::Hook<bool()> roundEnd{"AdLink::roundEnd"};
+  /// Shows an interstitial; false when none is ready or no controller is in the scene.
+  static inline eng::Hook<bool()> showInterstitial{"AdLink::showInterstitial"};
 };
 
 /// What a granted reward does in the match scene; served by the owners of those screens.
