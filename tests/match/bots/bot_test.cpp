@@ -118,6 +118,37 @@ TEST_F(BotFixture, FiresOnlyWithinItsAimLimit) {
   }
 }
 
+// A decision to fire lets go of the stick only while the opponent is within the release
+// range; farther off the stick stays pressed, so a weapon armed on the way keeps waiting.
+TEST_F(BotFixture, ReleasesOnlyWithinRange) {
+  Ground({0, -5}, {200, 1});
+  struct Case {
+    float sqDist;
+    bool releases;
+  } cases[] = {{10, true}, {299, true}, {301, false}, {900, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sqDist);
+    PlayerDirection* me = Fighter({0, 0}, 0);
+    PlayerDirection* foe = Fighter({std::sqrt(c.sqDist), 0}, 1);
+    BotAi* bot = Bot(me, 0);
+    bot->angleAbilityLimit = 181;  // every aim passes
+    bot->chanceAbility = 50;       // every draw passes
+    engine.StepOnce();
+    bot->bots();
+    ASSERT_TRUE(bot->IsInvoking("ActiveAb"));
+    ASSERT_TRUE(me->JoystickTouch);
+    const Vec2 pressed = me->direction;
+    bot->ActiveAb();
+    EXPECT_EQ(!me->JoystickTouch, c.releases);
+    EXPECT_EQ(me->direction, c.releases ? Vec2(0, 0) : pressed);
+    bot->bots();  // the next decision presses again
+    EXPECT_TRUE(me->JoystickTouch);
+    bot->CancelInvoke();
+    Destroy(me->gameObject());
+    Destroy(foe->gameObject());
+  }
+}
+
 TEST_F(BotFixture, TargetChoiceAndTheEnd) {
   Ground({0, -5}, {200, 1});
   PlayerDirection* me = Fighter({0, 0}, 0);
