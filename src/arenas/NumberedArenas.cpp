@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arenas/ArenaBlocks.h"
+#include "arenas/movers/MoverPlacement.h"
 #include "arenas/movers/Movers.h"
 #include "arenas/parallax/Parallax.h"
 #include "engine/render/SpriteRenderer.h"
@@ -284,6 +285,7 @@ GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
       f->waypoints.push_back(w->transform());
     }
   }
+  PlaceArenaMovers({s, k.root, l.number, top, l.half, k.platform});
   if (l.hazard == Hazard::kNone) {
     // A bar swinging high over the closed floor.
     GameObject* bar = k.Block("SwingBar", {0, base + n.swingY}, n.swingSize, Tags::kGround, k.platform);

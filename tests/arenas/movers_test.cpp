@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
+#include "engine/render/TextMesh.h"
 
 using namespace game;
 
@@ -66,7 +66,7 @@ struct BombScene {
   eng::Engine engine;
   TimeBomb* bomb = nullptr;
   GameObject* blast = nullptr;
-  eng::Text* label = nullptr;
+  eng::TextMesh* label = nullptr;
   explicit BombScene(bool inhibited, uint64_t seed) {
     Random::Global().InitState(seed);
     Scene& s = engine.scene();
@@ -76,7 +76,7 @@ struct BombScene {
     g->AddComponent<Rigidbody2D>();
     blast = s.CreateGameObject("Blast", g->transform());
     blast->SetActive(false);
-    label = s.CreateGameObject("Countdown")->AddComponent<eng::Text>();
+    label = s.CreateGameObject("Countdown")->AddComponent<eng::TextMesh>();
     bomb = g->AddComponent<TimeBomb>();
     bomb->Explosion = blast;
     bomb->TimeBombe = label;

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
+#include "engine/render/TextMesh.h"
 #include "match/combat/ABILITY_CLASS.h"
 
 namespace game {

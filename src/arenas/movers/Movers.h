@@ -10,7 +10,7 @@ class AudioClip;
 class AudioSource;
 class Rigidbody2D;
 class SpriteRenderer;
-class Text;
+class TextMesh;
 }  // namespace eng
 
 namespace game {
@@ -61,7 +61,7 @@ class blockrepul : public Component {
 class TimeBomb : public Component {
  public:
   GameObject* Explosion = nullptr;
-  eng::Text* TimeBombe = nullptr;  // the countdown label
+  eng::TextMesh* TimeBombe = nullptr;  // the countdown label, in the world by the bomb
   int timeToActivate = 0;
   eng::Rigidbody2D* rb = nullptr;
   eng::AudioSource* source = nullptr;
