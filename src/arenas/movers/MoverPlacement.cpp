@@ -26,8 +26,8 @@ struct PlacementTuning {
   Color train{0.55f, 0.08f, 0.1f, 1};
   Color window{0.85f, 0.9f, 1, 1};
   Color zone{1, 0.85f, 0, 0.2f};
-  float alarmX = -36, alarmDiameter = 2.6f;
-  Color housing{0.1f, 0.1f, 0.1f, 1};
+  float alarmY = 9.3f, alarmDiameter = 1.6f;  // under the middle platform
+  Color housing{0.6f, 0.6f, 0.62f, 1};  // light, so the faint lamp colours read
   int zoneOrder = -5, trainOrder = 12, alarmOrder = -4;
   // Shrinking blocks: a unit block at the scale the shrink starts from.
   Vec2 shrinkBase{1, 0.12f};
@@ -46,7 +46,7 @@ struct PlacementTuning {
   Color blast{1, 0.55f, 0.1f, 0.8f};
   Vec2 postSize{1.2f, 1.6f};
   Color postRest{0, 0.1f, 0, 1};
-  float labelSize = 0.35f;
+  float labelSize = 1.2f;  // units of one line
 };
 constexpr PlacementTuning kPlace{};
 
@@ -107,11 +107,12 @@ GameObject* Zone(const MoverSite& m, const StationTrack& track) {
   return z;
 }
 
+// A signal hung under the middle platform, where the camera looks: upper light over lower.
 SpriteRenderer* Alarm(const MoverSite& m, float y) {
   const auto& k = kPlace;
-  Sprite(m.s, m.root, "AlarmHousing", Vec3{k.alarmX, y, 0}, eng::Sprite::Circle(k.alarmDiameter + 0.6f), k.housing,
+  Sprite(m.s, m.root, "AlarmHousing", Vec3{0, y, 0}, eng::Sprite::Circle(k.alarmDiameter + 0.4f), k.housing,
          k.alarmOrder);
-  return Sprite(m.s, m.root, "Alarm", Vec3{k.alarmX, y, 0}, eng::Sprite::Circle(k.alarmDiameter), Color(0, 0.2f, 0, 0.3f),
+  return Sprite(m.s, m.root, "Alarm", Vec3{0, y, 0}, eng::Sprite::Circle(k.alarmDiameter), Color(0, 0.2f, 0, 0.3f),
                 k.alarmOrder + 1)
       ->GetComponent<SpriteRenderer>();
 }
@@ -124,8 +125,8 @@ void BuildStation(const MoverSite& m) {
   gare->Train2 = gare->TainBas->gameObject();
   gare->ZoneDangeHaut = Zone(m, kUpperTrack);
   gare->ZoneDangeBas = Zone(m, kLowerTrack);
-  gare->AlarmeHaut = Alarm(m, m.floorTop + kUpperTrack.bottom + kPlace.trainSize.y + 2.5f);
-  gare->AlarmeBas = Alarm(m, m.floorTop + 8);
+  gare->AlarmeHaut = Alarm(m, m.floorTop + kPlace.alarmY);
+  gare->AlarmeBas = Alarm(m, m.floorTop + kPlace.alarmY - kPlace.alarmDiameter - 0.4f);
 }
 
 // Shrinking platforms high over the spawn points.
@@ -158,6 +159,7 @@ void BuildBombBridge(const MoverSite& m, float bridgeY, float postX) {
   }
   GameObject* b = Block(m, "TimeBomb", {0, top + k.bombSize.y * 0.5f + 0.05f}, k.bombSize, Tags::kGround, k.bomb);
   b->SetLayer(Layers::kLooseBlocks);
+  b->GetComponent<SpriteRenderer>()->sprite = eng::Sprite::Circle(k.bombSize.x + 0.2f);
   auto* rb = b->AddComponent<Rigidbody2D>();
   rb->SetMass(k.bombMass);
   rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);  // keeps the label upright

@@ -24,21 +24,25 @@ float SignedArea(const b2Vec2* v, int n) {
   return 0.5f * a;
 }
 
-// Convex hull, counter-clockwise, points closer than Box2D's weld distance merged.
+// Convex hull, counter-clockwise, points closer than Box2D's weld distance merged. On the stack:
+// a collider that grows or shrinks rebuilds its shape every step.
 int Hull(const b2Vec2* in, int n, b2Vec2* out) {
-  std::vector<b2Vec2> p(in, in + n);
-  std::sort(p.begin(), p.end(), [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-  std::vector<b2Vec2> u;
-  for (b2Vec2 q : p)
-    if (u.empty() || b2DistanceSquared(u.back(), q) > 0.25f * b2_linearSlop * b2_linearSlop) u.push_back(q);
-  if (u.size() < 3) return 0;
-  std::vector<b2Vec2> h(2 * u.size());
+  if (n < 3 || n > b2_maxPolygonVertices) return 0;
+  b2Vec2 p[b2_maxPolygonVertices];
+  std::copy(in, in + n, p);
+  std::sort(p, p + n, [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  b2Vec2 u[b2_maxPolygonVertices];
+  int m = 0;
+  for (int i = 0; i < n; ++i)
+    if (m == 0 || b2DistanceSquared(u[m - 1], p[i]) > 0.25f * b2_linearSlop * b2_linearSlop) u[m++] = p[i];
+  if (m < 3) return 0;
+  b2Vec2 h[2 * b2_maxPolygonVertices];
   int k = 0;
-  for (size_t i = 0; i < u.size(); ++i) {
+  for (int i = 0; i < m; ++i) {
     while (k >= 2 && Cross(h[k - 2], h[k - 1], u[i]) <= 0) --k;
     h[k++] = u[i];
   }
-  for (int i = static_cast<int>(u.size()) - 2, t = k + 1; i >= 0; --i) {
+  for (int i = m - 2, t = k + 1; i >= 0; --i) {
     while (k >= t && Cross(h[k - 2], h[k - 1], u[i]) <= 0) --k;
     h[k++] = u[i];
   }
@@ -136,15 +140,23 @@ void ColliderBuilder::AddConvexBody(const b2Vec2* v, int n, float radius) {
 
 void ColliderBuilder::AddPolygon(const Vec2* pts, int n, float radius) {
   if (n < 3) return;
+  if (n <= b2_maxPolygonVertices) {
+    // Boxes and small polygons stay on the stack.
+    b2Vec2 v[b2_maxPolygonVertices];
+    for (int i = 0; i < n; ++i) v[i] = ToB2(ToBody(pts[i]));
+    float area = SignedArea(v, n);
+    if (std::fabs(area) < kMinArea) return;
+    if (area < 0) std::reverse(v, v + n);  // a mirrored scale flips the winding
+    if (IsConvexCcw(v, n)) {
+      AddConvexBody(v, n, radius);
+      return;
+    }
+  }
   std::vector<b2Vec2> v(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = ToB2(ToBody(pts[i]));
   float area = SignedArea(v.data(), n);
   if (std::fabs(area) < kMinArea) return;
-  if (area < 0) std::reverse(v.begin(), v.end());  // a mirrored scale flips the winding
-  if (n <= b2_maxPolygonVertices && IsConvexCcw(v.data(), n)) {
-    AddConvexBody(v.data(), n, radius);
-    return;
-  }
+  if (area < 0) std::reverse(v.begin(), v.end());
   std::vector<b2Vec2> tris;
   Triangulate(v, tris);
   for (size_t i = 0; i + 2 < tris.size(); i += 3) AddConvexBody(&tris[i], 3, radius);
