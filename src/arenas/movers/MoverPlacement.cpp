@@ -1,14 +1,15 @@
 #include "arenas/movers/MoverPlacement.h"
 
+#include "arenas/ArenaBlocks.h"
 #include "arenas/movers/Movers.h"
 #include "arenas/movers/Station.h"
 #include "arenas/movers/Traps.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "match/effects/DestroyInTime.h"
+#include "match/effects/EffectPrefabParts.h"
 #include "match/effects/endgame.h"
 #include "match/scenery/MovibleObject.h"
 
@@ -53,19 +54,12 @@ constexpr PlacementTuning kPlace{};
 GameObject* Sprite(Scene& s, Transform* parent, const char* name, Vec3 at, eng::Sprite shape, Color c, int order) {
   GameObject* g = s.CreateGameObject(name, parent);
   g->transform()->SetPosition(at);
-  auto* sr = g->AddComponent<SpriteRenderer>();
-  sr->sprite = shape;
-  sr->color = c;
-  sr->sortingOrder = order;
+  AddShapeSprite(g, shape, c, order);
   return g;
 }
 
 GameObject* Block(const MoverSite& m, const char* name, Vec2 at, Vec2 size, const char* tag, Color c) {
-  GameObject* g = Sprite(m.s, m.root, name, Vec3{at.x, at.y, 0}, eng::Sprite::Box(size.x, size.y), c, 0);
-  g->tag = tag;
-  g->SetLayer(Layers::kGround);
-  g->AddComponent<BoxCollider2D>()->SetSize(size);
-  return g;
+  return MakeTerrainBlock(m.s, m.root, name, at, size, tag, c);
 }
 
 // A killing train: lava to the fighters and the bots, moved as a kinematic body so the
@@ -167,8 +161,8 @@ void BuildBombBridge(const MoverSite& m, float bridgeY, float postX) {
                              eng::Sprite::Circle(k.blastDiameter), k.blast, kPlace.trainOrder);
   blast->SetLayer(Layers::kLava);
   blast->tag = Tags::kHazard;
-  blast->AddComponent<CircleCollider2D>()->SetRadius(k.blastDiameter * 0.5f);
-  blast->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+  AddCircle(blast, k.blastDiameter, false);
+  AddEffectBody(blast, 1, BodyType::Kinematic);  // its own body, not part of the bomb's
   blast->AddComponent<endgame>();
   blast->AddComponent<DestroyInTime>()->timeToDesactive = k.blastSteps;
   blast->SetActive(false);
