@@ -11,6 +11,7 @@
 #include "arenas/movers/Traps.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/effects/endgame.h"
@@ -112,8 +113,8 @@ TEST(GareManager, AlarmIsRedWhileItsTrainIsWithinEightyOfTheCentre) {
   }
 }
 
-// A block falling on the trap starts it; it shrinks from 5.48 and is gone 272 steps after the
-// first contact, whatever touches it on the way.
+// A block falling on the trap starts it; it shrinks from 5.48, its collider too, and is gone
+// 272 steps after the first contact, whatever touches it on the way.
 TEST(Chutebloc, VanishesTwoHundredSeventyTwoStepsAfterTheFirstContact) {
   eng::Engine engine;
   Scene& s = engine.scene();
@@ -131,6 +132,8 @@ TEST(Chutebloc, VanishesTwoHundredSeventyTwoStepsAfterTheFirstContact) {
     if (c->time != 0) break;
   }
   ASSERT_NE(c->time, 0.f);
+  const Vec2 nearEnd{2.5f, 0};  // inside the full-size block, 2.74 each side
+  EXPECT_NE(Physics2D::OverlapPoint(nearEnd), nullptr);
   int steps = 0;
   while (trap->activeSelf() && steps < 400) {
     engine.StepOnce();
@@ -140,6 +143,7 @@ TEST(Chutebloc, VanishesTwoHundredSeventyTwoStepsAfterTheFirstContact) {
       c->OnCollisionEnter2D(Collision2D{});  // a second touch does not restart it
       EXPECT_EQ(c->time, t);
       EXPECT_NEAR(trap->transform()->localScale().x, 5.48f - 0.02f * 99, 1e-3f);
+      EXPECT_EQ(Physics2D::OverlapPoint(nearEnd), nullptr);  // the collider shrinks with it
     }
   }
   EXPECT_EQ(steps, 272);
