@@ -2,6 +2,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "match/health/CharHP.h"
 #include "match/state/GameManager.h"
 #include "match/flow/StickmanManag.h"
@@ -147,5 +148,22 @@ TEST(HeadlessMatch, SetUpsWithAWeaponlessFighterEnd) {
     }
     MatchResult r = m.Run();
     EXPECT_TRUE(r.winnerTeam) << ToJson(r);
+  }
+}
+
+TEST(HeadlessMatch, AnEditedArenaWithoutItsLevelPlaysOnAPlainFloor) {
+  // The frame of an edited level has no floor of its own: the plain arena once went unbuilt
+  // beside it and every fighter fell to the deadly zone.
+  HeadlessOptions o;
+  o.types = std::array<int, 4>{0, 0, 0, 0};  // nobody moves
+  o.map = ArenaNumber::kFirstEdited;         // no level is stored
+  o.healthBars = false;
+  HeadlessMatch m(o);
+  for (int i = 0; i < 300; ++i) m.Step();
+  MatchSceneRefs* refs = MatchSceneRefs::Find();
+  ASSERT_NE(refs, nullptr);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(refs->health[i]->death) << "place " << i;
+    EXPECT_GT(refs->health[i]->corps->position().y, -6.f) << "place " << i;
   }
 }

@@ -228,7 +228,9 @@ void GameBegin::BuildArena() {
       // boundaries a numbered arena has (without them a fighter thrown over a wall falls for good).
       Log::Warn("GameBegin: ", name.empty() ? std::string("no edited level") : "edited level '" + name + "' cannot be read",
                 "; playing on a plain arena");
-      if (!arena) arena = Instantiate(kArenaPlain, Vec3{}, 0);
+      // Inside the frame when there is one: the frame alone has no floor.
+      GameObject* plain = Instantiate(kArenaPlain, Vec3{}, 0, arena ? arena->transform() : nullptr);
+      if (!arena) arena = plain;
       for (GameObject* b : LimiteDeLaMap) Show(b, true);
     }
     Invoke("inst", kGameBegin.editedInstDelay, [this] { inst(); });
