@@ -1,6 +1,7 @@
 #include "arenas/ArenaBlocks.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/effects/endgame.h"
 
@@ -27,6 +28,12 @@ GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2
   sr->sprite = Sprite::Box(size.x, size.y);
   sr->color = color;
   return g;
+}
+
+Rigidbody2D* MakeMovingBlock(GameObject* block) {
+  auto* rb = block->AddComponent<Rigidbody2D>();
+  rb->SetBodyType(BodyType::Kinematic);
+  return rb;
 }
 
 GameObject* MakeArenaFloor(Scene& s, Transform* parent, const ArenaFrame& f) {

@@ -278,6 +278,7 @@ GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
   if (l.platforms == 0) {
     // A platform going back and forth over the floor along two waypoints.
     GameObject* p = k.Block("PathPlatform", {0, base + n.moverY}, {6, n.platformThickness}, Tags::kGround, k.platform);
+    MakeMovingBlock(p);
     auto* f = p->AddComponent<PlatformPathFollow>();
     for (float x : {-n.moverReach, n.moverReach}) {
       GameObject* w = k.s.CreateGameObject("Waypoint", k.root);
@@ -289,6 +290,7 @@ GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
   if (l.hazard == Hazard::kNone) {
     // A bar swinging high over the closed floor.
     GameObject* bar = k.Block("SwingBar", {0, base + n.swingY}, n.swingSize, Tags::kGround, k.platform);
+    MakeMovingBlock(bar);
     bar->AddComponent<rotationCycle>()->turnSpeed = n.swingSpeed;
   }
 
