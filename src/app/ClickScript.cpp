@@ -43,6 +43,12 @@ bool ParseClickScript(const std::string& text, std::vector<ScriptedClick>& out, 
     }
     ScriptedClick c;
     c.frame = static_cast<int>(frame);
+    if (rest.rfind("type ", 0) == 0) {
+      c.typing = true;
+      c.text = rest.substr(5);
+      out.push_back(std::move(c));
+      continue;
+    }
     std::istringstream xy(rest);
     std::string xs, ys, extra;
     float x = 0, y = 0;
@@ -63,6 +69,23 @@ void ClickScriptPlayer::Update() {
 
 void ClickScriptPlayer::Push(const ScriptedClick& c, bool down) {
   SDL_Window* w = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus();
+  if (c.typing) {
+    SDL_Event ev{};
+    if (down) {
+      ev.type = SDL_TEXTINPUT;
+      SDL_strlcpy(ev.text.text, c.text.c_str(), sizeof ev.text.text);
+      if (w) ev.text.windowID = SDL_GetWindowID(w);
+      SDL_PushEvent(&ev);
+      ev = SDL_Event{};
+    }
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.sym = SDLK_RETURN;
+    ev.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    if (w) ev.key.windowID = SDL_GetWindowID(w);
+    SDL_PushEvent(&ev);
+    return;
+  }
   int winW = Screen::width(), winH = Screen::height();
   if (w) SDL_GetWindowSize(w, &winW, &winH);
   Vec2 at = c.pixel;  // window pixels, y down

@@ -1,7 +1,8 @@
 #pragma once
 // `--clicks FILE`: mouse clicks pushed through SDL's queue at given frames, so a window run
 // takes the real input path. One click a line: `frame name` (the centre of the named object)
-// or `frame x y` (window pixels from the top left); blank lines and `#` lines are skipped.
+// or `frame x y` (window pixels from the top left); `frame type TEXT` types TEXT and Enter into
+// the focused field; blank lines and `#` lines are skipped.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct ScriptedClick {
   int frame = 0;
   std::string name;  // empty: at `pixel`
   Vec2 pixel;
+  bool typing = false;  // `text` and Enter instead of a click
+  std::string text;
 };
 
 /// Parses a click script; false with `why` (naming the line) on a malformed line.

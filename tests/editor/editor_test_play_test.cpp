@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "editor/editing/TestPlay.h"
+#include "editor/levelfile/LevelCodec.h"
 #include "editor/levelfile/SaveSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/DataFiles.h"
@@ -254,4 +255,56 @@ TEST_F(EditorTestPlayTest, PlayWaitsForALevelBeingLoadedOrDeleted) {
   EXPECT_EQ(M()->MapNameFile, "second");
   PlayTest();
   EXPECT_TRUE(M()->test);
+}
+
+eng::Vec2 XY(eng::Vec3 v) { return {v.x, v.y}; }
+
+// Every kind of element, over a floor, through two tries: each comes back to its pose and its
+// edit state (body, tag, layer) after each stop.
+TEST_F(EditorTestPlayTest, EveryKindReturnsAfterEachOfTwoTries) {
+  std::vector<game::TileData> rows;
+  for (int k = 0; k < game::TileKind::kCount; ++k) {
+    if (game::IsMarkerKind(k)) continue;
+    const float x = 4.f * static_cast<float>(k);
+    rows.push_back({k, {1.5f, 1.5f}, {x, 3}, 10});
+    rows.push_back({game::TileKind::kLooseBlock, {1, 1}, {x, 1.2f}, 0});  // a partner for blocks that act on others
+    rows.push_back({game::TileKind::kPlain, {4, 1}, {x, -1}, 0});
+  }
+  ASSERT_TRUE(eng::DataFiles::Write(game::SaveSystem::kFolder, std::string("all") + game::SaveSystem::kExtension,
+                                    game::EncodeLevel(rows)));
+  engine->LoadScene(game::kEditorSceneNumber);
+  engine->ApplyPendingLoad();
+  Frames(55);
+  cam = eng::Camera::main();
+  ASSERT_EQ(M()->MapNameFile, "all");
+  struct Edit {
+    game::Tile* tile;
+    eng::Vec3 pos, scale;
+    float angle;
+    eng::BodyType body;
+    std::string tag;
+    int layer;
+  };
+  std::vector<Edit> before;
+  for (game::Tile* t : Tiles())
+    before.push_back({t, t->transform()->position(), t->transform()->localScale(), t->transform()->eulerZ(),
+                      t->rb ? t->rb->bodyType() : eng::BodyType::Static, t->gameObject()->tag, t->gameObject()->layer()});
+  ASSERT_EQ(before.size(), rows.size());
+  for (int round = 0; round < 2; ++round) {
+    PlayTest();
+    Frames(150);
+    int moved = 0;
+    for (const Edit& e : before) moved += (XY(e.tile->transform()->position()) - XY(e.pos)).magnitude() > 0.05f ? 1 : 0;
+    EXPECT_GT(moved, 5) << round;
+    StopTest();
+    for (const Edit& e : before) {
+      SCOPED_TRACE(testing::Message() << "round " << round << " kind " << e.tile->kind());
+      EXPECT_LT((XY(e.tile->transform()->position()) - XY(e.pos)).magnitude(), 1e-3f);  // z is only drawing order
+      EXPECT_LT((e.tile->transform()->localScale() - e.scale).magnitude(), 1e-3f);
+      EXPECT_NEAR(e.tile->transform()->eulerZ(), e.angle, 1e-3f);
+      if (e.tile->rb) EXPECT_EQ(e.tile->rb->bodyType(), e.body);
+      EXPECT_EQ(e.tile->gameObject()->tag, e.tag);
+      EXPECT_EQ(e.tile->gameObject()->layer(), e.layer);
+    }
+  }
 }
