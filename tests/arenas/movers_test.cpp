@@ -7,11 +7,14 @@
 #include <string>
 
 #include "arenas/movers/Movers.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "match/combat/ABILITY_CLASS.h"
 
 using namespace game;
 
@@ -67,9 +70,11 @@ struct BombScene {
   TimeBomb* bomb = nullptr;
   GameObject* blast = nullptr;
   eng::TextMesh* label = nullptr;
+  AudioSource* sound = nullptr;
   explicit BombScene(bool inhibited, uint64_t seed) {
     Random::Global().InitState(seed);
     Scene& s = engine.scene();
+    sound = s.CreateGameObject(kSharedSoundObject)->AddComponent<AudioSource>();
     if (inhibited) s.CreateGameObject(kTimeBombInhibitor)->AddComponent<SpriteRenderer>();
     GameObject* g = s.CreateGameObject("Bomb");
     g->AddComponent<SpriteRenderer>();
@@ -80,6 +85,7 @@ struct BombScene {
     bomb = g->AddComponent<TimeBomb>();
     bomb->Explosion = blast;
     bomb->TimeBombe = label;
+    bomb->PowerAbility = eng::ClipLibrary::Get("explosion");
   }
   float Now() const { return eng::Time::time(); }
 };
@@ -103,6 +109,7 @@ TEST(TimeBomb, CountsDownAndGoesOffOrOnlyVanishesWhenInhibited) {
       ASSERT_TRUE(b.bomb->explosion);
       EXPECT_NEAR(b.Now() - start, 1.1f + static_cast<float>(first), 0.03f);
       EXPECT_EQ(b.blast->activeSelf(), !inhibited);
+      EXPECT_EQ(b.sound->isPlaying(), !inhibited);  // silent when inhibited
       EXPECT_TRUE(b.label->text.empty());
       EXPECT_FALSE(b.bomb->GetComponent<SpriteRenderer>()->enabled());
     }

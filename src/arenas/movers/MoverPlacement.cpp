@@ -4,6 +4,7 @@
 #include "arenas/movers/Movers.h"
 #include "arenas/movers/Station.h"
 #include "arenas/movers/Traps.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -176,6 +177,7 @@ void BuildBombBridge(const MoverSite& m, float bridgeY, float postX) {
   bomb->Explosion = blast;
   bomb->TimeBombe = text;
   bomb->rb = rb;
+  bomb->PowerAbility = eng::ClipLibrary::Get("explosion");
 }
 
 }  // namespace
