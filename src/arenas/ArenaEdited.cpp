@@ -1,6 +1,8 @@
 // The frame of an edited level: the level brings its own ground; the frame holds the deadly
-// zone far below it, so a fighter who falls off the level dies instead of falling for good.
+// zone far below it, so a fighter who falls off the level dies instead of falling for good, and
+// the water that the level's marker chooses.
 #include "arenas/ArenaBlocks.h"
+#include "arenas/EditedWater.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "match/effects/endgame.h"
 #include "match/flow/ArenaTable.h"
@@ -23,6 +25,7 @@ GameObject* BuildArenaEditedFrame(Scene& s) {
   zone->transform()->SetPosition(Vec3{kEdited.deadlyCentre.x, kEdited.deadlyCentre.y, 0});
   zone->AddComponent<BoxCollider2D>()->SetSize(kEdited.deadlySize);
   zone->AddComponent<endgame>()->MapEditor = true;
+  BuildLevelWater(s, root->transform());
   return root;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/UiFactory.h"
 #include "match/state/GameManager.h"
 #include "menus/AdManager.h"
+#include "scenes/EditorSkyPanel.h"
 #include "scenes/EditorTestPlay.h"
 #include "scenes/MenuScene.h"
 
@@ -394,6 +395,7 @@ void BuildEditorScene(Scene& s) {
   BuildViewButtons(s, safe, m);
   BuildLevelBar(s, safe, m);
   BuildPalette(s, safe, m, looks);
+  BuildEditorSkyAndWater(s, safe, m);
   BuildEditorTestPlay(s, root, m, safe->gameObject(), work->gameObject());
   BuildCover(s, root);
 }

@@ -21,6 +21,7 @@
 #include "match/combat/CollisionWeapon.h"
 #include "match/flow/GameBegin.h"
 #include "match/flow/ArenaTable.h"
+#include "match/flow/EditedLevelObjects.h"
 #include "editor/tiles/TileTemplates.h"
 #include "match/state/GameManager.h"
 #include "match/fighter/PlayerDirection.h"
@@ -170,12 +171,13 @@ void BuildWorld(Scene& s, SceneParts& p) {
   dual->endGameBehavior = win;
   p.refs->camera = dual;
 
-  // The sky band behind the arena.
-  GameObject* sky = s.CreateGameObject("SkyBand");
+  // The sky band behind the arena: a unit line that the arenas scale, its start colour at the top.
+  GameObject* sky = s.CreateGameObject(kSkyGradientObject);
   sky->transform()->SetPosition(k.skyPosition);
+  sky->transform()->SetLocalScale(Vec3{1, 2 * k.skyHalfHeight, 1});
   auto* line = sky->AddComponent<LineRenderer>();
   line->useWorldSpace = false;
-  line->SetPositions({Vec3{0, -k.skyHalfHeight, 0}, Vec3{0, k.skyHalfHeight, 0}});
+  line->SetPositions({Vec3{0, 0.5f, 0}, Vec3{0, -0.5f, 0}});
   line->SetWidth(k.skyWidth);
   line->sortingOrder = -100;
 

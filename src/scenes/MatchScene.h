@@ -31,7 +31,7 @@ struct MatchSceneTuning {
   float boundaryThickness = 2.f;
   float boundaryLength = 90.f;
   Vec3 skyPosition{0, 10, 27.9f};
-  float skyHalfHeight = 60.f;    // units of the sky band above and below its centre
+  float skyHalfHeight = 60.f;    // units of the sky band above and below its centre, unless the arena scales it
   float skyWidth = 160.f;        // units
   float scoreSize = 0.9f;        // world units of a victory-point label's line
 };

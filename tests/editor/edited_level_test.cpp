@@ -22,6 +22,9 @@
 #include "match/effects/endgame.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/flow/EditedLevelObjects.h"
 #include "match/flow/GameBegin.h"
 #include "scenes/MatchScene.h"
 
@@ -235,4 +238,49 @@ TEST_F(EditedLevel, ATopSkyMarkerColoursTheMatchCamerasBackground) {
   EXPECT_NEAR(c.r, 0.2f, 1e-5f);
   EXPECT_NEAR(c.g, 0.4f, 1e-5f);
   EXPECT_NEAR(c.b, 0.6f, 1e-5f);
+}
+
+TEST_F(EditedLevel, APlayedLevelShowsItsSkyGradientAndWaterOrTheDefaults) {
+  struct Case {
+    const char* what;
+    bool markers;
+    Color top, bottom;
+    int water;
+  };
+  const Color defaultTop{0.0667f, 0.5886f, 1}, defaultBottom{0.689f, 0.981f, 0.959f};
+  const Case cases[] = {{"markers", true, {0.2f, 0.4f, 0.6f}, {0.9f, 0.5f, 0.1f}, 2},
+                        {"no marker", false, defaultTop, defaultBottom, 0}};
+  for (const Case& c : cases) {
+    std::vector<TileData> rows = kFixture;
+    if (c.markers) {
+      rows.push_back({TileKind::kSkyTop, {c.top.b, 1}, {c.top.r, c.top.g}, 0});
+      rows.push_back({TileKind::kSkyBottom, {c.bottom.b, 1}, {c.bottom.r, c.bottom.g}, 0});
+      rows.push_back({TileKind::kWaterChoice, {1, 1}, {static_cast<float>(c.water), 0}, 0});
+    }
+    Store("level", rows);
+    HeadlessMatch m(Match());
+    for (int i = 0; i < 10; ++i) m.Step();
+    GameObject* skyObject = eng::Engine::Get().scene().Find(kSkyGradientObject);
+    GameObject* water = eng::Engine::Get().scene().Find(kWaterObject);
+    ASSERT_NE(skyObject, nullptr) << c.what;
+    ASSERT_NE(water, nullptr) << c.what;
+    auto* sky = skyObject->GetComponent<eng::LineRenderer>();
+    auto near = [](Color a, Color b) {
+      return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
+    };
+    EXPECT_TRUE(near(sky->startColor, c.top)) << c.what;
+    EXPECT_TRUE(near(sky->endColor, c.bottom)) << c.what;
+    EXPECT_TRUE(near(MatchSceneRefs::Find()->begin->cam->backgroundColor, c.top)) << c.what;
+    // The start colour is drawn at the top, and the band spans the level's spawn height.
+    const std::vector<Vec2> ends = sky->WorldPoints();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_GT(ends[0].y, 2.8289f) << c.what;
+    EXPECT_LT(ends[1].y, 2.8289f) << c.what;
+    const int pictures[3] = {0, 2, 3};
+    for (int v = 0; v < 3; ++v)
+      EXPECT_EQ(water->transform()->GetChild(pictures[v])->gameObject()->activeSelf(), v == c.water) << c.what << " " << v;
+    EXPECT_TRUE(near(water->transform()->GetChild(1)->gameObject()->GetComponent<SpriteRenderer>()->color,
+                     kWaterColours[static_cast<size_t>(c.water)]))
+        << c.what;
+  }
 }

@@ -240,6 +240,7 @@ void EditorManag::PointerDown() {
     Show(confirm, false);
     return;
   }
+  if (bgPanel && bgPanel->activeSelf()) quitBgnWithoutApply();
   if (TileList && TileList->activeSelf()) {
     RemoveTiles();
     Show(confirm, false);

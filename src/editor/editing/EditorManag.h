@@ -21,7 +21,10 @@ class Dropdown;
 class Image;
 class InputField;
 class Rigidbody2D;
+class LineRenderer;
+class Slider;
 class Text;
+class Toggle;
 }  // namespace eng
 
 namespace game {
@@ -150,6 +153,31 @@ class EditorManag : public Component {
   void show();
 
   Color defaultSky{0.16f, 0.2f, 0.28f, 1};  // what an empty level shows behind it
+
+  // The level's sky colours and water (stored as marker elements).
+  GameObject* bgPanel = nullptr;
+  Slider *r = nullptr, *g = nullptr, *b = nullptr;
+  LineRenderer* bg = nullptr;  // the sky gradient: start colour the top, end colour the bottom
+  Color TOPCOL{}, BOTCOL{};    // applied
+  Color topCol{}, botCol{};    // being edited
+  bool top_bot = true;         // the panel edits the top colour
+  Image* colPreview = nullptr;
+  Toggle *topTog = nullptr, *botTog = nullptr;
+  std::vector<GameObject*> waters;       // the water panel's entries
+  std::vector<GameObject*> waterSelect;  // one mark per variant
+  void afficheBackground();
+  void changeTopBotCol(bool state);
+  void red(float v);
+  void green(float v);
+  void blue(float v);
+  void setTopColor(Color c);
+  void setBotColor(Color c);
+  void ApplyColor();
+  void quitBgn();
+  void quitBgnWithoutApply();
+  void afficheWater();
+  void ChooseWater(int num);
+  void SelectWater(int num);
   std::function<void()> leave;  // to the menu (the scene knows it)
   Text* message = nullptr;  // why a name, a save, a load or a deletion failed
 
@@ -247,6 +275,9 @@ class EditorManag : public Component {
   void ShowZoomButtons();
   void PutCharacterAtSpawn();
   bool LevelChangePending();
+  void SetSkyChannel(int channel, float v);
+  void ShowSkyOnSliders();
+  void ShowGradient(Color top, Color bottom);
   static Tile* TileOf(Collider2D* c);
 
   Vec2 cursorLocal_;  // the cursor's place in the canvas frame

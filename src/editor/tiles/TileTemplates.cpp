@@ -7,6 +7,7 @@
 #include "editor/blocks/FunctionBlocks.h"
 #include "editor/editing/SkyMarker.h"
 #include "editor/editing/SpawnPoint.h"
+#include "editor/editing/WaterMarker.h"
 #include "editor/levelfile/LevelFileNames.h"
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/adaptSprite.h"
@@ -101,8 +102,20 @@ void AddBehaviour(Scene& scene, int kind, Tile* tile) {
   switch (kind) {
     case TileKind::kBreakable: root->AddComponent<breakBlock>()->rb = tile->rb; break;
     case TileKind::kSpawnPoint: root->AddComponent<spawnPoint>(); break;
-    case TileKind::kSkyTop: root->AddComponent<backgroundTile>()->top = true; break;
-    case TileKind::kSkyBottom: root->AddComponent<backgroundTile>()->bot = true; break;
+    case TileKind::kSkyTop:
+    case TileKind::kSkyBottom: {
+      auto* sky = root->AddComponent<backgroundTile>();
+      sky->top = kind == TileKind::kSkyTop;
+      sky->bot = !sky->top;
+      sky->defaultCol = sky->top ? kEditorSkyTop : kEditorSkyBottom;
+      // Its place holds colour values, not a spot in the level: the sky itself shows it.
+      picture->SetActive(false);
+      break;
+    }
+    case TileKind::kWaterChoice:
+      root->AddComponent<backgroundMapEdit>();
+      picture->SetActive(false);  // the water itself shows the choice
+      break;
     case TileKind::kBlinking:
     case TileKind::kBlinkingOtherPhase: {
       auto* b = root->AddComponent<blinkBlock>();
