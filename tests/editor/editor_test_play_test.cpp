@@ -308,3 +308,22 @@ TEST_F(EditorTestPlayTest, EveryKindReturnsAfterEachOfTwoTries) {
     }
   }
 }
+
+// Tried with nothing under it, the character falls out of every level: it is not 'killed' and
+// healed again at each step (each with its log line), and the stop brings it back.
+TEST_F(EditorTestPlayTest, ACharacterFallingOutOfTheLevelIsLeftToFall) {
+  int fellOut = 0;
+  auto previous = eng::Log::SetSink([&fellOut](eng::LogLevel, const std::string& line) {
+    if (line.find("fell out") != std::string::npos) ++fellOut;
+  });
+  PlayTest();
+  const float startY = Chest().y;
+  Frames(900);
+  EXPECT_LT(Chest().y, -300.f);
+  EXPECT_EQ(fellOut, 0);
+  EXPECT_FLOAT_EQ(Health()->Hp, 1.f);
+  StopTest();
+  PlayTest();
+  EXPECT_NEAR(Chest().y, startY, 1e-3f);
+  eng::Log::SetSink(previous);
+}

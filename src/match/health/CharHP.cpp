@@ -44,7 +44,8 @@ void CharHP::InitPlayer(int Team, int Type) {
 }
 
 void CharHP::FixedUpdate() {
-  if (death || !corps || corps->position().y >= kCharHP.fallOutY) return;
+  // The editor's try-out fighter never dies, so its fall would be 'ended' at every step.
+  if (death || mapEditor || !corps || corps->position().y >= kCharHP.fallOutY) return;
   Log::Info("CharHP: ", gameObject()->name, " fell out of the arena");
   ApplyDamage(kCharHP.killDamage * 2);
 }
