@@ -187,8 +187,8 @@ void PlaceArenaMovers(const MoverSite& m) {
     case 3:  // shrinking platforms between the two high ledges
       BuildShrinkingBlocks(m, {{-9, 9.5f}, {0, 9.5f}, {9, 9.5f}, {-4.5f, 14}, {4.5f, 14}});
       break;
-    case 8:  // plates over the lava pits and two high ones
-      BuildPlates(m, {{-m.half - 3, 3}, {m.half + 3, 3}, {-16, 13}, {16, 13}});
+    case 8:  // high plates beside and over the bridge, the pits left open
+      BuildPlates(m, {{-15, 11}, {15, 11}, {-7, 16}, {7, 16}});
       break;
     case 14:  // a time bomb on the bridge between repelling posts
       BuildBombBridge(m, 9 + 0.3f, 5.4f);
