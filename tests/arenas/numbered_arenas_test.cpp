@@ -156,3 +156,53 @@ TEST(NumberedArenas, HazardsKillAndNoFighterEscapes) {
     }
   }
 }
+
+// One fighter thrown off each edge of every numbered arena (the others stand): within 600
+// steps it is dead or back in play, between the match boundaries and above the deadly floor.
+namespace {
+
+struct EdgeThrow {
+  const char* edge;
+  Vec2 velocity;  // given to every part of the fighter
+  float drop;     // units the fighter is first moved down (under the floor)
+};
+
+class NumberedArenaEdges : public ::testing::TestWithParam<EdgeThrow> {};
+
+}  // namespace
+
+TEST_P(NumberedArenaEdges, AThrownFighterIsDeadOrBackInPlay) {
+  const EdgeThrow& e = GetParam();
+  for (int k : Numbers()) {
+    SCOPED_TRACE(k);
+    HeadlessOptions o = Standing(k);
+    o.healthBars = false;  // only the arena kills
+    HeadlessMatch m(o);
+    for (int i = 0; i < 80; ++i) m.Step();
+    MatchSceneRefs* refs = MatchSceneRefs::Find();
+    ASSERT_NE(refs, nullptr);
+    for (Rigidbody2D* rb : refs->playDir[0]->gameObject()->GetComponentsInChildren<Rigidbody2D>()) {
+      Vec2 p = rb->position();
+      rb->SetPosition({p.x, p.y - e.drop});
+      rb->SetVelocity(e.velocity);
+    }
+    for (int step = 0; step < 600 && !m.decided(); ++step) m.Step();
+    if (refs->health[0]->death) continue;
+    // Within the boundaries at ±40, arena 41's far ones, or the enclosure at ±43 where the row
+    // hides the boundaries.
+    const ArenaRow* row = FindArenaRow(k);
+    const float reach = row->farBoundaries ? 110.f : row->hideAllBoundaries ? 43.f : 41.f;
+    for (Rigidbody2D* rb : refs->playDir[0]->gameObject()->GetComponentsInChildren<Rigidbody2D>()) {
+      Vec2 p = rb->position();
+      EXPECT_LT(std::fabs(p.x), reach) << rb->gameObject()->name;
+      EXPECT_GT(p.y, -20.f) << rb->gameObject()->name;
+      EXPECT_LT(p.y, 46.f) << rb->gameObject()->name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, NumberedArenaEdges,
+                         ::testing::Values(EdgeThrow{"Left", {-80, 15}, 0}, EdgeThrow{"Right", {80, 15}, 0},
+                                           EdgeThrow{"Top", {0, 90}, 0}, EdgeThrow{"TopLeft", {-60, 70}, 0},
+                                           EdgeThrow{"TopRight", {60, 70}, 0}, EdgeThrow{"Bottom", {0, -60}, 14}),
+                         [](const ::testing::TestParamInfo<EdgeThrow>& i) { return std::string(i.param.edge); });
