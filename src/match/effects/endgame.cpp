@@ -40,9 +40,9 @@ void endgame::OnCollisionEnter2D(const Collision2D& col) {
 void endgame::FixedUpdate() {
   if (pending_.empty()) return;
   knockback = false;
-  std::vector<Pending> due;
-  due.swap(pending_);
-  for (const Pending& p : due) Throw(p);
+  due_.swap(pending_);
+  for (const Pending& p : due_) Throw(p);
+  due_.clear();
 }
 
 void endgame::Throw(const Pending& p) {

@@ -53,6 +53,7 @@ class endgame : public Component {
   };
   void Throw(const Pending& p);
   std::vector<Pending> pending_;
+  std::vector<Pending> due_;  // the throws being made; swapped with pending_ so both keep their room
 };
 
 }  // namespace game
