@@ -364,4 +364,43 @@ TEST_F(PhysicsTest, BulletFlagStopsAFastShotAtAThinMovingPlate) {
   }
 }
 
+
+// A kinematic platform that follows its transform carries a crate standing on it and has a
+// velocity during the step; one that is teleported slides out from under the crate.
+TEST_F(PhysicsTest, KinematicFollowingItsTransformCarriesWhatStandsOnIt) {
+  for (bool follows : {true, false}) {
+    SCOPED_TRACE(follows);
+    GameObject* plat = Object("Platform", {0, 0});
+    auto* prb = plat->AddComponent<Rigidbody2D>();
+    prb->SetBodyType(BodyType::Kinematic);
+    prb->SetFollowsTransform(follows);
+    plat->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+    GameObject* crate = Crate({0, 1});
+    crate->GetComponent<BoxCollider2D>()->SetFriction(1);
+    plat->GetComponent<BoxCollider2D>()->SetFriction(1);
+    Step(30);  // the crate settles
+    float x0 = crate->transform()->position().x;
+    // 0.05 units a step to the right, as a tween would set it, for 60 steps (3 units).
+    for (int i = 1; i <= 60; ++i) {
+      plat->transform()->SetPosition(Vec2{0.05f * static_cast<float>(i), 0});
+      Step();
+      EXPECT_NEAR(prb->position().x, 0.05f * static_cast<float>(i), 1e-4f);
+      if (follows && i == 30) EXPECT_NEAR(prb->velocity().x, 0, 1e-4f);  // still between steps
+    }
+    float moved = crate->transform()->position().x - x0;
+    if (follows) EXPECT_GT(moved, 2.5f);  // friction takes a few steps to catch up
+    else EXPECT_LT(moved, 0.5f);
+    // A turn follows too, and SetPosition still teleports.
+    plat->transform()->SetEulerZ(10);
+    Step();
+    EXPECT_NEAR(prb->rotation(), 10, 1e-3f);
+    prb->SetPosition({-20, 0});
+    Step();
+    EXPECT_NEAR(prb->position().x, -20, 1e-4f);
+    Destroy(plat);
+    Destroy(crate);
+    Step();
+  }
+}
+
 }  // namespace physics_test

@@ -163,3 +163,27 @@ TEST_F(Tweens, ColourAndAlphaOfSpritesAndImages) {
   Frames(25);
   EXPECT_EQ(done, 1);
 }
+
+// A finished tween's storage serves the next one: the old handle must not reach the new tween.
+TEST_F(Tweens, AFinishedTweensHandleNeverReachesTheTweenReusingItsPlace) {
+  TweenHandle old = Tween::MoveLocalX(go, 1, 0.02f);
+  Frames(3);
+  EXPECT_FALSE(old.IsActive());
+  GameObject* other = engine.scene().CreateGameObject("other");
+  TweenHandle fresh = Tween::MoveLocalX(other, 5, 0.1f);
+  old.SetDelay(10).SetOnComplete([] { FAIL() << "a stale handle set this"; });
+  old.Cancel();
+  EXPECT_TRUE(fresh.IsActive());
+  Frames(7);
+  EXPECT_FLOAT_EQ(other->transform()->localPosition().x, 5);
+  // Many handles at once still find their own tween.
+  std::vector<TweenHandle> hs;
+  for (int i = 0; i < 50; ++i) hs.push_back(Tween::MoveLocalY(go, float(i), 1));
+  for (int i = 0; i < 50; i += 2) hs[size_t(i)].Cancel();
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(hs[size_t(i)].IsActive(), i % 2 == 1) << i;
+  // A colour tween whose sprite went before its object: nothing written, no crash.
+  auto* sr = other->AddComponent<SpriteRenderer>();
+  Tween::Color(other, Color::red(), 0.1f);
+  Destroy(sr);
+  Frames(10);
+}

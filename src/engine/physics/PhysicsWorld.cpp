@@ -347,7 +347,7 @@ void PhysicsWorld::RefilterAll() {
 
 // ---- bodies ----
 
-void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
+void PhysicsWorld::SyncBody(Rigidbody2D* rb, bool sweep) {
   b2Body* b = rb->body_;
   if (!b) return;
   const Transform* t = rb->transform();
@@ -369,6 +369,14 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
   float target = cur + Mathf::DeltaAngle(cur * Mathf::Rad2Deg, t->eulerZ()) * Mathf::Deg2Rad;
   b2Vec2 bp = b->GetPosition();
   if (std::fabs(bp.x - p.x) > 1e-6f || std::fabs(bp.y - p.y) > 1e-6f || std::fabs(target - cur) > 1e-6f) {
+    if (sweep && rb->followsTransform_ && b->GetType() == b2_kinematicBody && b->IsEnabled()) {
+      // Travel there during the step, so what stands on it rides and what it meets is pushed.
+      rb->moveTarget_ = {p.x, p.y};
+      rb->moveRotTarget_ = target * Mathf::Rad2Deg;
+      rb->hasMove_ = rb->hasMoveRot_ = true;
+      rb->QueueMove();
+      return;
+    }
     b->SetTransform(b2Vec2(p.x, p.y), target);
     rb->freezeDirty_ = true;
   }
@@ -417,7 +425,7 @@ void PhysicsWorld::PollBodies() {
     Rigidbody2D* rb = e.rb;
     if (!rb->body_) continue;
     v[w - 1].body = rb->body_;
-    SyncBody(rb);
+    SyncBody(rb, true);
     if (rb->freezeDirty_) SyncFreeze(rb);
   }
   v.resize(w);

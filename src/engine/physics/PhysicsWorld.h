@@ -85,8 +85,10 @@ class PhysicsWorld : public EngineSystem {
   void BumpRigidbodyGeneration() { ++rbGen_; }
   /// Creates or rebuilds the collider's fixtures now (no-op while the world is locked).
   void SyncCollider(Collider2D* c, bool force);
-  /// Teleports the body to its transform when the transform was changed by the user.
-  void SyncBody(Rigidbody2D* rb);
+  /// Teleports the body to its transform when the transform was changed by the user. With
+  /// `sweep` (the step's own poll), a kinematic body that follows its transform moves there
+  /// over the step instead.
+  void SyncBody(Rigidbody2D* rb, bool sweep = false);
 
   struct Impl;
 

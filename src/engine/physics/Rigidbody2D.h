@@ -72,6 +72,12 @@ class Rigidbody2D : public Component {
   /// caps (2 units, 90 degrees) teleport instead.
   void MovePosition(Vec2 target);
   void MoveRotation(float deg);
+  /// When on, a kinematic body whose transform is set (by a tween, say) travels there during
+  /// the next step, as a MovePosition and MoveRotation would, so what stands on it rides along
+  /// and what it strikes is pushed, instead of teleporting. Off by default; SetPosition and
+  /// SetRotation still teleport.
+  bool followsTransform() const { return followsTransform_; }
+  void SetFollowsTransform(bool f) { followsTransform_ = f; }
 
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
   /// Force in the body's local axes.
@@ -148,6 +154,7 @@ class Rigidbody2D : public Component {
   bool hasMove_ = false;
   bool hasMoveRot_ = false;
   bool movedThisStep_ = false;
+  bool followsTransform_ = false;
   bool queuedMove_ = false;  // in the world's list of moves
   bool massDirty_ = true;
   bool freezeDirty_ = true;

@@ -20,8 +20,10 @@ std::vector<Tween::ColorBinder>& Binders() {
   return b;
 }
 
+using Prop = TweenSystem::Prop;
+
 std::unique_ptr<TweenSystem::Data> NewData(GameObject* owner, float duration) {
-  auto d = std::make_unique<TweenSystem::Data>();
+  auto d = Sys().Acquire();
   d->owner = owner;
   if (owner) {
     d->owned = true;
@@ -31,26 +33,23 @@ std::unique_ptr<TweenSystem::Data> NewData(GameObject* owner, float duration) {
   return d;
 }
 
-// A tween of one float read and written through the object's transform.
-TweenHandle FloatTween(GameObject* go, float to, float duration, std::function<float(Transform*)> get,
-                       std::function<void(Transform*, float)> set) {
+// A tween of the object's transform toward up to three numbers.
+TweenHandle TransformTween(GameObject* go, Prop prop, Vec3 to, float duration) {
   if (!go) return {};
   auto d = NewData(go, duration);
-  auto from = std::make_shared<float>(0);
-  Transform* t = go->transform();
-  d->begin = [t, from, get] { *from = get(t); };
-  d->apply = [t, from, to, set](float e) { set(t, *from + (to - *from) * e); };
+  d->prop = prop;
+  d->transform = go->transform();
+  d->to[0] = to.x, d->to[1] = to.y, d->to[2] = to.z;
   return TweenHandle(Sys().Add(std::move(d)));
 }
 
-TweenHandle Vec3Tween(GameObject* go, Vec3 to, float duration, std::function<Vec3(Transform*)> get,
-                      std::function<void(Transform*, Vec3)> set) {
-  if (!go) return {};
-  auto d = NewData(go, duration);
-  auto from = std::make_shared<Vec3>();
-  Transform* t = go->transform();
-  d->begin = [t, from, get] { *from = get(t); };
-  d->apply = [t, from, to, set](float e) { set(t, *from + (to - *from) * e); };
+TweenHandle ColourTween(GameObject* owner, Prop prop, eng::Color* field, const LifeToken& fieldAlive, eng::Color to,
+                        float duration) {
+  auto d = NewData(owner, duration);
+  d->prop = prop;
+  d->colour = field;
+  d->colourAlive = fieldAlive;
+  d->to[0] = to.r, d->to[1] = to.g, d->to[2] = to.b, d->to[3] = to.a;
   return TweenHandle(Sys().Add(std::move(d)));
 }
 
@@ -58,11 +57,11 @@ Color LerpColor(Color a, Color b, float e) {
   return {a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e};
 }
 
-bool Bind(GameObject* go, std::function<Color()>& get, std::function<void(Color)>& set) {
+bool Bind(GameObject* go, eng::Color*& field, LifeToken& alive) {
   static bool defaults = (RegisterDefaultColorBinders(), true);
   (void)defaults;
   for (auto& b : Binders())
-    if (b(go, get, set)) return true;
+    if (b(go, field, alive) && field) return true;
   return false;
 }
 }  // namespace
@@ -112,51 +111,16 @@ bool TweenHandle::IsActive() const {
 
 namespace Tween {
 
-TweenHandle MoveLocalX(GameObject* go, float to, float d) {
-  return FloatTween(go, to, d, [](Transform* t) { return t->localPosition().x; },
-                    [](Transform* t, float v) { Vec3 p = t->localPosition(); t->SetLocalPosition({v, p.y, p.z}); });
-}
-TweenHandle MoveLocalY(GameObject* go, float to, float d) {
-  return FloatTween(go, to, d, [](Transform* t) { return t->localPosition().y; },
-                    [](Transform* t, float v) { Vec3 p = t->localPosition(); t->SetLocalPosition({p.x, v, p.z}); });
-}
-TweenHandle MoveLocal(GameObject* go, Vec3 to, float d) {
-  return Vec3Tween(go, to, d, [](Transform* t) { return t->localPosition(); },
-                   [](Transform* t, Vec3 v) { t->SetLocalPosition(v); });
-}
-TweenHandle MoveX(GameObject* go, float to, float d) {
-  return FloatTween(go, to, d, [](Transform* t) { return t->position().x; },
-                    [](Transform* t, float v) { Vec3 p = t->position(); t->SetPosition(Vec3{v, p.y, p.z}); });
-}
-TweenHandle MoveY(GameObject* go, float to, float d) {
-  return FloatTween(go, to, d, [](Transform* t) { return t->position().y; },
-                    [](Transform* t, float v) { Vec3 p = t->position(); t->SetPosition(Vec3{p.x, v, p.z}); });
-}
-TweenHandle Move(GameObject* go, Vec3 to, float d) {
-  return Vec3Tween(go, to, d, [](Transform* t) { return t->position(); },
-                   [](Transform* t, Vec3 v) { t->SetPosition(v); });
-}
-TweenHandle Scale(GameObject* go, Vec3 to, float d) {
-  return Vec3Tween(go, to, d, [](Transform* t) { return t->localScale(); },
-                   [](Transform* t, Vec3 v) { t->SetLocalScale(v); });
-}
-TweenHandle ScaleX(GameObject* go, float to, float d) {
-  return FloatTween(go, to, d, [](Transform* t) { return t->localScale().x; },
-                    [](Transform* t, float v) { Vec3 s = t->localScale(); t->SetLocalScale({v, s.y, s.z}); });
-}
-TweenHandle ScaleY(GameObject* go, float to, float d) {
-  return FloatTween(go, to, d, [](Transform* t) { return t->localScale().y; },
-                    [](Transform* t, float v) { Vec3 s = t->localScale(); t->SetLocalScale({s.x, v, s.z}); });
-}
-TweenHandle RotateZ(GameObject* go, float by, float d) {
-  if (!go) return {};
-  auto data = NewData(go, d);
-  auto from = std::make_shared<float>(0);
-  Transform* t = go->transform();
-  data->begin = [t, from] { *from = t->localEulerZ(); };
-  data->apply = [t, from, by](float e) { t->SetLocalEulerZ(*from + by * e); };
-  return TweenHandle(Sys().Add(std::move(data)));
-}
+TweenHandle MoveLocalX(GameObject* go, float to, float d) { return TransformTween(go, Prop::LocalX, {to, 0, 0}, d); }
+TweenHandle MoveLocalY(GameObject* go, float to, float d) { return TransformTween(go, Prop::LocalY, {to, 0, 0}, d); }
+TweenHandle MoveLocal(GameObject* go, Vec3 to, float d) { return TransformTween(go, Prop::Local, to, d); }
+TweenHandle MoveX(GameObject* go, float to, float d) { return TransformTween(go, Prop::X, {to, 0, 0}, d); }
+TweenHandle MoveY(GameObject* go, float to, float d) { return TransformTween(go, Prop::Y, {to, 0, 0}, d); }
+TweenHandle Move(GameObject* go, Vec3 to, float d) { return TransformTween(go, Prop::World, to, d); }
+TweenHandle Scale(GameObject* go, Vec3 to, float d) { return TransformTween(go, Prop::Scale, to, d); }
+TweenHandle ScaleX(GameObject* go, float to, float d) { return TransformTween(go, Prop::ScaleX, {to, 0, 0}, d); }
+TweenHandle ScaleY(GameObject* go, float to, float d) { return TransformTween(go, Prop::ScaleY, {to, 0, 0}, d); }
+TweenHandle RotateZ(GameObject* go, float by, float d) { return TransformTween(go, Prop::RotateZ, {by, 0, 0}, d); }
 
 TweenHandle Color(GameObject* owner, std::function<eng::Color()> get, std::function<void(eng::Color)> set,
                   eng::Color to, float duration) {
@@ -183,23 +147,33 @@ TweenHandle Alpha(GameObject* owner, std::function<eng::Color()> get, std::funct
 }
 
 TweenHandle Color(GameObject* go, eng::Color to, float duration) {
-  std::function<eng::Color()> get;
-  std::function<void(eng::Color)> set;
-  if (!go || !Bind(go, get, set)) {
+  eng::Color* field = nullptr;
+  LifeToken alive;
+  if (!go || !Bind(go, field, alive)) {
     Log::Warn("Tween::Color: '", go ? go->name : std::string("null"), "' has nothing coloured");
     return {};
   }
-  return Color(go, get, set, to, duration);
+  return ColourTween(go, Prop::Colour, field, alive, to, duration);
 }
 
 TweenHandle Alpha(GameObject* go, float to, float duration) {
-  std::function<eng::Color()> get;
-  std::function<void(eng::Color)> set;
-  if (!go || !Bind(go, get, set)) {
+  eng::Color* field = nullptr;
+  LifeToken alive;
+  if (!go || !Bind(go, field, alive)) {
     Log::Warn("Tween::Alpha: '", go ? go->name : std::string("null"), "' has nothing coloured");
     return {};
   }
-  return Alpha(go, get, set, to, duration);
+  return ColourTween(go, Prop::Alpha, field, alive, eng::Color{0, 0, 0, to}, duration);
+}
+
+TweenHandle Color(GameObject* owner, eng::Color* field, const LifeToken& fieldAlive, eng::Color to, float duration) {
+  if (!field) return {};
+  return ColourTween(owner, Prop::Colour, field, fieldAlive, to, duration);
+}
+
+TweenHandle Alpha(GameObject* owner, eng::Color* field, const LifeToken& fieldAlive, float to, float duration) {
+  if (!field) return {};
+  return ColourTween(owner, Prop::Alpha, field, fieldAlive, eng::Color{0, 0, 0, to}, duration);
 }
 
 TweenHandle Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> onUpdate) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 #include "engine/tween/Ease.h"
@@ -41,7 +42,8 @@ class TweenHandle {
 
 /// Builders of tweens. A tween belongs to an object: it keeps running while the object is
 /// inactive and dies with it (no OnComplete). Game time by default. Durations in seconds;
-/// a duration of 0 lands on the target at the next frame.
+/// a duration of 0 lands on the target at the next frame. Transform and colour-field tweens
+/// allocate nothing in steady use; Value and accessor tweens hold std::functions.
 namespace Tween {
 TweenHandle MoveLocalX(GameObject* go, float to, float duration);
 TweenHandle MoveLocalY(GameObject* go, float to, float duration);
@@ -61,7 +63,11 @@ TweenHandle RotateZ(GameObject* go, float byDegrees, float duration);
 TweenHandle Color(GameObject* go, eng::Color to, float duration);
 /// Alpha only (rgb kept) of the same targets.
 TweenHandle Alpha(GameObject* go, float to, float duration);
-/// Colour through an accessor pair; the tween dies with `owner`.
+/// A colour field written while `fieldAlive` (its component's life) holds; dies with `owner`.
+TweenHandle Color(GameObject* owner, eng::Color* field, const LifeToken& fieldAlive, eng::Color to, float duration);
+TweenHandle Alpha(GameObject* owner, eng::Color* field, const LifeToken& fieldAlive, float to, float duration);
+/// Colour through an accessor pair; the tween dies with `owner`. Allocates (the accessors);
+/// prefer a field where there is one.
 TweenHandle Color(GameObject* owner, std::function<eng::Color()> get, std::function<void(eng::Color)> set,
                   eng::Color to, float duration);
 TweenHandle Alpha(GameObject* owner, std::function<eng::Color()> get, std::function<void(eng::Color)> set, float to,
@@ -84,9 +90,9 @@ bool IsTweening(GameObject* go);
 size_t ActiveCount();
 
 /// How Color/Alpha on an object find its colour: binders are asked in order until one knows
-/// the object. The interface module and the renderer register theirs.
-using ColorBinder = std::function<bool(GameObject*, std::function<eng::Color()>& get,
-                                       std::function<void(eng::Color)>& set)>;
+/// the object and hands back its colour field and the life of the component holding it.
+/// The sprite, world text and interface graphic binders are registered by default.
+using ColorBinder = std::function<bool(GameObject*, eng::Color*& field, LifeToken& fieldAlive)>;
 void RegisterColorBinder(ColorBinder binder);
 }  // namespace Tween
 
