@@ -10,6 +10,7 @@
 #include "arenas/movers/MoverPlacement.h"
 #include "arenas/movers/Movers.h"
 #include "arenas/parallax/Parallax.h"
+#include "arenas/tweened/TweenedPlacement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/flow/ArenaTable.h"
 
@@ -273,6 +274,8 @@ GameObject* BuildNumbered(Scene& s, const Layout& layout, const ArenaRow& row) {
   if (l.lavaCeiling)
     for (float x : {-9.f, 9.f}) k.Lava({x, top + n.hangingY + 4}, {3, 1});
   BuildPlatforms(k, l.platforms, std::max(top, -4.f), l.half);
+  const float lavaTop = l.hazard == Hazard::kSea ? top - n.seaDepth : l.hazard == Hazard::kPits ? top - n.pitDepth : top;
+  PlaceTweenedObjects(l.number, {s, k.root, top, l.half, lavaTop, k.platform});
   BuildBackdrop(k, l, row);
   const float base = std::max(top, -4.f);
   if (l.platforms == 0) {
