@@ -265,3 +265,18 @@ TEST_F(CoreTest, ActiveInHierarchyFollowsActivationAndReparenting) {
   EXPECT_FALSE(a->activeInHierarchy());
   EXPECT_FALSE(d->activeInHierarchy());
 }
+
+TEST_F(CoreTest, ComponentsInChildrenIntoAKeptList) {
+  GameObject* root = BuildPair(scene());
+  GameObject* child = root->transform()->GetChild(0)->gameObject();
+  std::vector<Recorder*> found;
+  root->GetComponentsInChildren(found);
+  EXPECT_EQ(found, root->GetComponentsInChildren<Recorder>());
+  ASSERT_EQ(found.size(), 2u);
+  // Filled afresh each time, inactive children only when asked.
+  child->SetActive(false);
+  root->GetComponentsInChildren(found);
+  EXPECT_EQ(found.size(), 1u);
+  root->GetComponentsInChildren(found, true);
+  EXPECT_EQ(found.size(), 2u);
+}

@@ -112,6 +112,35 @@ TEST(CapsuleShape, PointTestsAndRayCastsOfThreeParts) {
   }
 }
 
+TEST(CapsuleShape, PartsBoxIsBox2DsOwnBuildBitForBit) {
+  // The box is built without Box2D's hull search: its corners' order and normals must still be
+  // Set's to the bit, or ray casts at corners and edges would tell a different story.
+  for (const CapsuleCase& k : kCapsules)
+    for (int i = 0; i <= 48; ++i) {
+      SCOPED_TRACE(k.name);
+      float angle = k.angle + static_cast<float>(i) * (b2_pi / 24);
+      b2Vec2 d = i % 12 == 0 ? b2Vec2(i % 24 == 0 ? 1.f : -1.f, 0) : b2Vec2(std::cos(angle), std::sin(angle));
+      if (i == 6) d.Set(0, 1);
+      if (i == 18) d.Set(0, -1);
+      eng::CapsuleShape cap(k.center, d, k.half, k.radius);
+      b2CircleShape a, b;
+      b2PolygonShape got;
+      cap.Parts(a, b, got);
+      b2Vec2 perp(-d.y, d.x), c = k.center;
+      b2Vec2 v[4] = {c - k.half * d - k.radius * perp, c + k.half * d - k.radius * perp,
+                     c + k.half * d + k.radius * perp, c - k.half * d + k.radius * perp};
+      b2PolygonShape want;
+      want.Set(v, 4);
+      ASSERT_EQ(got.m_count, want.m_count) << i;
+      for (int j = 0; j < want.m_count; ++j) {
+        EXPECT_EQ(got.m_vertices[j].x, want.m_vertices[j].x) << i << " vertex " << j;
+        EXPECT_EQ(got.m_vertices[j].y, want.m_vertices[j].y) << i << " vertex " << j;
+        EXPECT_EQ(got.m_normals[j].x, want.m_normals[j].x) << i << " normal " << j;
+        EXPECT_EQ(got.m_normals[j].y, want.m_normals[j].y) << i << " normal " << j;
+      }
+    }
+}
+
 TEST(CapsuleShape, BoundsHoldTheRoundedShape) {
   b2Transform xf(b2Vec2(2, 1), b2Rot(-1.1f));
   for (const CapsuleCase& k : kCapsules) {

@@ -56,6 +56,42 @@ TEST_F(PhysicsTest, ContactsReachDisabledComponentsAndTheBodyObject) {
   EXPECT_EQ(onBody->lastEnter.otherCollider, foot->GetComponent<Collider2D>());
 }
 
+// Types that override a single contact hook: each still gets that hook's events, whatever
+// the other components of the object leave out.
+class StaysOnly : public Component {
+ public:
+  int stays = 0;
+  void OnCollisionStay2D(const Collision2D& c) override {
+    ++stays;
+    EXPECT_FALSE(c.contacts.empty());
+  }
+};
+class TriggerExitsOnly : public Component {
+ public:
+  int exits = 0;
+  void OnTriggerExit2D(Collider2D*) override { ++exits; }
+};
+class NoContactHooks : public Component {};
+
+TEST_F(PhysicsTest, ASingleOverriddenContactHookStillGetsItsEvents) {
+  GameObject* floor = Floor();
+  floor->AddComponent<NoContactHooks>();
+  auto* stays = floor->AddComponent<StaysOnly>();
+  GameObject* zone = Object("Zone", {4, 0.5f});
+  auto* area = zone->AddComponent<BoxCollider2D>();
+  area->SetSize({1, 1});
+  area->SetTrigger(true);
+  zone->AddComponent<NoContactHooks>();
+  auto* exits = zone->AddComponent<TriggerExitsOnly>();
+  GameObject* crate = Crate({4, 0.5f});
+  Step(30);
+  EXPECT_GE(stays->stays, 20);
+  EXPECT_EQ(exits->exits, 0);
+  crate->SetActive(false);
+  Step();
+  EXPECT_EQ(exits->exits, 1);
+}
+
 TEST_F(PhysicsTest, StayEveryStepAndExitOnDestroy) {
   GameObject* floor = Floor();
   auto* fprobe = floor->AddComponent<ContactProbe>();

@@ -75,6 +75,14 @@ class Component {
 
   const LifeToken& life() const { return life_; }
 
+  /// Contact hooks (bits below) that this component's type leaves as the empty base ones, as
+  /// AddComponent saw them; contacts are not delivered to those. None for a component attached
+  /// another way.
+  static constexpr uint8_t kQuietCollisionEnter = 1, kQuietCollisionStay = 2, kQuietCollisionExit = 4,
+                           kQuietTriggerEnter = 8, kQuietTriggerStay = 16, kQuietTriggerExit = 32,
+                           kQuietContacts = 63;
+  uint8_t quietContactHooks() const { return quietContacts_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -88,6 +96,7 @@ class Component {
   uint64_t order_ = 0;          // creation order, for deterministic phases
   static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   uint8_t emptyHooks_ = 0;      // phases whose hook is the base one
+  uint8_t quietContacts_ = 0;
 };
 
 }  // namespace eng

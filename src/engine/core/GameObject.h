@@ -61,6 +61,17 @@ class GameObject {
     if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Plain>) raw->emptyHooks_ |= Component::kNoFixedUpdate;
     if constexpr (std::is_same_v<decltype(&T::Update), Plain>) raw->emptyHooks_ |= Component::kNoUpdate;
     if constexpr (std::is_same_v<decltype(&T::LateUpdate), Plain>) raw->emptyHooks_ |= Component::kNoLateUpdate;
+    // Likewise the contact hooks: a body's every contact would call each of its components.
+    using OnCol = void (Component::*)(const Collision2D&);
+    using OnTrig = void (Component::*)(Collider2D*);
+    uint8_t quiet = 0;
+    if constexpr (std::is_same_v<decltype(&T::OnCollisionEnter2D), OnCol>) quiet |= Component::kQuietCollisionEnter;
+    if constexpr (std::is_same_v<decltype(&T::OnCollisionStay2D), OnCol>) quiet |= Component::kQuietCollisionStay;
+    if constexpr (std::is_same_v<decltype(&T::OnCollisionExit2D), OnCol>) quiet |= Component::kQuietCollisionExit;
+    if constexpr (std::is_same_v<decltype(&T::OnTriggerEnter2D), OnTrig>) quiet |= Component::kQuietTriggerEnter;
+    if constexpr (std::is_same_v<decltype(&T::OnTriggerStay2D), OnTrig>) quiet |= Component::kQuietTriggerStay;
+    if constexpr (std::is_same_v<decltype(&T::OnTriggerExit2D), OnTrig>) quiet |= Component::kQuietTriggerExit;
+    raw->quietContacts_ = quiet;
     Attach(std::move(c));
     return raw;
   }
@@ -91,6 +102,12 @@ class GameObject {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  /// The same into `out` (emptied first), which keeps its room for the next call.
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
   }
   template <typename T>
   T* GetComponentInParent() const {

@@ -225,21 +225,27 @@ void Scene::RunStarts() {
       break;
     }
   if (!due) return;
-  std::vector<Component*> pending = std::move(pendingStart_);
-  pendingStart_.clear();
-  std::vector<Component*> keep;
-  for (Component* c : pending) {
+  // The batch and the waiting list trade places, so neither gives its room back (Starts run
+  // no engine phase, so this never nests).
+  std::vector<Component*>& batch = startBatch_;
+  batch.clear();
+  batch.swap(pendingStart_);
+  size_t kept = 0;
+  for (size_t i = 0; i < batch.size(); ++i) {
+    Component* c = batch[i];
     if (c->destroyed() || c->started_) continue;
     if (!c->isActiveAndEnabled()) {
-      keep.push_back(c);
+      batch[kept++] = c;
       continue;
     }
     c->started_ = true;
     c->Start();
   }
   // Components woken during these Starts were appended to pendingStart_ meanwhile.
-  keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-  pendingStart_ = std::move(keep);
+  batch.resize(kept);
+  batch.insert(batch.end(), pendingStart_.begin(), pendingStart_.end());
+  pendingStart_.swap(batch);
+  batch.clear();
 }
 
 void Scene::RunPhase(void (Component::*phase)(), uint8_t emptyBit, std::vector<Component*>& list) {
@@ -249,7 +255,8 @@ void Scene::RunPhase(void (Component::*phase)(), uint8_t emptyBit, std::vector<C
     Component* c = list[i];
     if (c->emptyHooks_ & emptyBit) continue;  // the base hook ran once: drop it
     list[w++] = c;
-    if (c->started_ && c->isActiveAndEnabled()) (c->*phase)();
+    // isActiveAndEnabled without the call: this runs for every listed component each pass.
+    if (c->started_ && c->enabled_ && *c->life_ && c->go_ && c->go_->activeInHierarchy()) (c->*phase)();
   }
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(w), list.begin() + static_cast<std::ptrdiff_t>(n));
 }

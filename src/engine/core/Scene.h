@@ -84,6 +84,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed until sweep
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;  // RunStarts' working list, kept for its room
   // Per phase (fixed, frame, late), in creation order: the components that may have that hook.
   // Most have one or two, so each pass walks only those.
   std::vector<Component*> phases_[3];

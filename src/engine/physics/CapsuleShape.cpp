@@ -33,15 +33,41 @@ b2Shape* CapsuleShape::Clone(b2BlockAllocator* allocator) const {
   return new (mem) CapsuleShape(*this);
 }
 
-void CapsuleShape::Parts(b2CircleShape& endA, b2CircleShape& endB, b2PolygonShape& box) const {
+void CapsuleShape::Ends(b2CircleShape& endA, b2CircleShape& endB, b2Vec2 (&corners)[4]) const {
   b2Vec2 c = center(), d = axis(), perp(-d.y, d.x);
   float half = halfLength(), r = radius();
   endA.m_radius = r;
   endA.m_p = c + half * d;
   endB.m_radius = r;
   endB.m_p = c - half * d;
-  b2Vec2 v[4] = {c - half * d - r * perp, c + half * d - r * perp, c + half * d + r * perp, c - half * d + r * perp};
-  box.Set(v, 4);
+  corners[0] = c - half * d - r * perp;
+  corners[1] = c + half * d - r * perp;
+  corners[2] = c + half * d + r * perp;
+  corners[3] = c - half * d + r * perp;
+}
+
+void CapsuleShape::Parts(b2CircleShape& endA, b2CircleShape& endB, b2PolygonShape& box) const {
+  b2Vec2 v[4];
+  Ends(endA, endB, v);
+  // Box2D welds corners closer than half its slop; only such boxes need its general build.
+  constexpr float kApart = 4 * b2_linearSlop;
+  if (!(halfLength() > kApart && radius() > kApart)) {
+    box.Set(v, 4);
+    return;
+  }
+  // What Set makes of four counter-clockwise corners, without its hull search (the bots' ray
+  // casts test capsules by the thousand): the same corners from the rightmost (lowest of
+  // equals) and the same normals, bit for bit.
+  int i0 = 0;
+  for (int i = 1; i < 4; ++i)
+    if (v[i].x > v[i0].x || (v[i].x == v[i0].x && v[i].y < v[i0].y)) i0 = i;
+  box.m_count = 4;
+  for (int i = 0; i < 4; ++i) box.m_vertices[i] = v[(i0 + i) & 3];
+  for (int i = 0; i < 4; ++i) {
+    box.m_normals[i] = b2Cross(box.m_vertices[(i + 1) & 3] - box.m_vertices[i], 1.0f);
+    box.m_normals[i].Normalize();
+  }
+  box.m_centroid = center();  // read by neither the ray cast nor the point test
 }
 
 bool CapsuleShape::TestPoint(const b2Transform& xf, const b2Vec2& p) const {
@@ -70,7 +96,9 @@ bool CapsuleShape::RayCast(b2RayCastOutput* out, const b2RayCastInput& in, const
 void CapsuleShape::ComputeMass(b2MassData* md, float density) const {
   b2CircleShape a, b;
   b2PolygonShape box;
-  Parts(a, b, box);
+  b2Vec2 corners[4];
+  Ends(a, b, corners);
+  box.Set(corners, 4);
   // Summed as the body summed its fixtures, newest first.
   b2MassData m[3];
   box.ComputeMass(&m[0], density);

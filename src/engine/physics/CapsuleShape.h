@@ -26,6 +26,9 @@ class CapsuleShape : public b2PolygonShape {
   float radius() const { return m_radius; }
   /// The three parts the capsule stands for: the circles at both ends and the box between.
   void Parts(b2CircleShape& endA, b2CircleShape& endB, b2PolygonShape& box) const;
+
+ private:
+  void Ends(b2CircleShape& endA, b2CircleShape& endB, b2Vec2 (&corners)[4]) const;
 };
 
 }  // namespace eng

@@ -55,6 +55,33 @@ struct RayQuery : b2RayCastCallback {
   }
 };
 
+// b2World::RayCast with the query's filter ahead of the shape test: a fixture the filter drops
+// is only skipped, so the hits are the same, but its shape is never tested.
+struct FilteredRay {
+  const b2BroadPhase* broadPhase;
+  RayQuery* query;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+    b2Fixture* f = proxy->fixture;
+    if (!Passes(ColliderOf(f), query->mask, query->triggers)) return -1;
+    b2RayCastOutput out;
+    if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    float fraction = out.fraction;
+    b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return query->ReportFixture(f, point, out.normal, fraction);
+  }
+};
+
+void WorldRayCast(const b2World& world, RayQuery& q, const b2Vec2& p1, const b2Vec2& p2) {
+  const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
+  FilteredRay ray{&bp, &q};
+  b2RayCastInput input;
+  input.maxFraction = 1.0f;
+  input.p1 = p1;
+  input.p2 = p2;
+  bp.RayCast(&ray, input);
+}
+
 bool Usable(PhysicsWorld& w, const char* what) {
   if (w.locked()) {
     Log::Error("Physics2D.", what, " inside a physics callback, ignored");
@@ -130,7 +157,7 @@ void Cast(Vec2 origin, Vec2 dir, float distance, uint32_t mask, bool triggers, b
   q.mask = mask;
   q.triggers = triggers;
   q.all = all;
-  w.world().RayCast(&q, ToB2(origin), ToB2(origin + d * len));
+  WorldRayCast(w.world(), q, ToB2(origin), ToB2(origin + d * len));
   for (RaycastHit2D& h : q.hits) h.distance = h.fraction * len;
   std::sort(q.hits.begin(), q.hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();

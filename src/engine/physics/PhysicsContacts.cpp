@@ -19,6 +19,18 @@ bool IsPhysicsComponent(const Component* c) {
   return dynamic_cast<const Rigidbody2D*>(c) || dynamic_cast<const Collider2D*>(c) ||
          dynamic_cast<const Joint2D*>(c) || dynamic_cast<const Effector2D*>(c);
 }
+
+// A component that may want contacts: not a physics one, and with some contact hook of its own.
+bool MayReceive(const Component* c) {
+  return c->quietContactHooks() != Component::kQuietContacts && !IsPhysicsComponent(c);
+}
+
+uint8_t QuietBit(bool trigger, int kind) {
+  static constexpr uint8_t kBits[2][3] = {
+      {Component::kQuietCollisionEnter, Component::kQuietCollisionStay, Component::kQuietCollisionExit},
+      {Component::kQuietTriggerEnter, Component::kQuietTriggerStay, Component::kQuietTriggerExit}};
+  return kBits[trigger ? 1 : 0][kind];
+}
 }  // namespace
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -76,9 +88,9 @@ bool PhysicsWorld::HasReceivers(Collider2D* c) {
     c->recvCount_ = n;
     c->recvGen_ = rbGen_;
     bool any = false;
-    for (auto& comp : go->components()) any = any || !IsPhysicsComponent(comp.get());
+    for (auto& comp : go->components()) any = any || MayReceive(comp.get());
     if (bgo)
-      for (auto& comp : bgo->components()) any = any || !IsPhysicsComponent(comp.get());
+      for (auto& comp : bgo->components()) any = any || MayReceive(comp.get());
     c->hasReceivers_ = any;
   }
   return c->hasReceivers_;
@@ -232,7 +244,7 @@ void PhysicsWorld::DeliverEvent(int kind, Collider2D* a, Collider2D* b, bool tri
 
 void PhysicsWorld::DeliverSide(int kind, bool trigger, Collider2D* own, Collider2D* other, uint32_t firstPoint,
                                uint32_t count, bool ownIsA, Vec2 relVel) {
-  // Physics components ignore contacts: skip sides that have nothing else.
+  // Sides whose only contact hooks are the empty base ones (physics components aside) are skipped.
   if (!HasReceivers(own)) return;
   GameObject* go = own->gameObject();
   Rigidbody2D* rb = own->rb_.get();
@@ -257,12 +269,13 @@ void PhysicsWorld::DeliverSide(int kind, bool trigger, Collider2D* own, Collider
     // The caller passes the other's velocity minus the receiver's.
     col.relativeVelocity = relVel;
   }
+  const uint8_t quiet = QuietBit(trigger, kind);
   for (int pass = 0; pass < 2; ++pass) {
     GameObject* target = pass == 0 ? go : bgo;
     if (!target) continue;
     for (size_t i = 0; i < target->components().size(); ++i) {
       Component* c = target->components()[i].get();
-      if (c->destroyed()) continue;
+      if (c->destroyed() || (c->quietContactHooks() & quiet)) continue;
       if (trigger) {
         if (kind == kEnter) c->OnTriggerEnter2D(other);
         else if (kind == kStay) c->OnTriggerStay2D(other);

@@ -276,7 +276,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
   if (rb) {
     rb->EnsureBody();
     if (!rb->body_) return;
-    SyncBody(rb);
+    if (!bodiesPolled_) SyncBody(rb);
     host = rb->body_;
   }
   if (c->host_ != host) {
@@ -413,7 +413,8 @@ void PhysicsWorld::PollBodies() {
   auto& v = impl_->bodies;
   size_t w = 0;
   for (size_t i = 0; i < v.size(); ++i) {
-    Impl::BodyEntry e = v[i];
+    // By reference: a copy of the entry is two atomic updates of its life token per body.
+    Impl::BodyEntry& e = v[i];
     if (!*e.life) {
       // Destroyed before it ever woke: nobody else will free its Box2D body.
       EraseValue(impl_->moved, e.rb);
@@ -421,8 +422,8 @@ void PhysicsWorld::PollBodies() {
       bodiesSortDirty_ = true;
       continue;
     }
-    v[w++] = e;
-    Rigidbody2D* rb = e.rb;
+    if (w != i) v[w] = std::move(e);
+    Rigidbody2D* rb = v[w++].rb;
     if (!rb->body_) continue;
     v[w - 1].body = rb->body_;
     SyncBody(rb, true);
@@ -439,7 +440,10 @@ void PhysicsWorld::PollBodies() {
 
 void PhysicsWorld::PollColliders() {
   auto& v = impl_->colliders;
+  // Every body was just synced by PollBodies, and syncing colliders moves no transform.
+  bodiesPolled_ = true;
   for (size_t i = 0; i < v.size(); ++i) SyncCollider(v[i], false);
+  bodiesPolled_ = false;
 }
 
 void PhysicsWorld::PollJoints() {

@@ -130,6 +130,7 @@ class PhysicsWorld : public EngineSystem {
   bool clearing_ = false;
   bool delivering_ = false;
   bool bodiesSortDirty_ = true;
+  bool bodiesPolled_ = false;  // inside PollColliders, right after PollBodies
   bool refilterAll_ = false;
 
   friend class Rigidbody2D;

@@ -16,6 +16,25 @@ std::vector<Camera*>& cameras() {
   return c;
 }
 bool Live(const Camera* c) { return !c->destroyed() && c->isActiveAndEnabled(); }
+
+// The camera's pose and extent, read once for any number of viewport points.
+struct ViewFrame {
+  Vec3 c;
+  float halfW, halfH, cs, sn;
+  explicit ViewFrame(const Camera& cam) {
+    const Transform* t = cam.transform();
+    c = t->position();
+    halfH = cam.orthographicSize;
+    halfW = cam.orthographicSize * cam.aspect();
+    float rad = t->eulerZ() * Mathf::Deg2Rad;
+    cs = std::cos(rad);
+    sn = std::sin(rad);
+  }
+  Vec2 World(float vx, float vy) const {
+    Vec2 local{(vx * 2 - 1) * halfW, (vy * 2 - 1) * halfH};
+    return {c.x + local.x * cs - local.y * sn, c.y + local.x * sn + local.y * cs};
+  }
+};
 }  // namespace
 
 Camera::Camera() {
@@ -58,14 +77,9 @@ float Camera::pixelsPerUnit() const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 p) const {
-  const Transform* t = transform();
-  Vec3 c = t->position();
-  float halfH = orthographicSize, halfW = orthographicSize * aspect();
-  Vec2 local{(p.x * 2 - 1) * halfW, (p.y * 2 - 1) * halfH};
-  float rad = t->eulerZ() * Mathf::Deg2Rad;
-  float cs = std::cos(rad), sn = std::sin(rad);
-  Vec2 w{c.x + local.x * cs - local.y * sn, c.y + local.x * sn + local.y * cs};
-  return {w.x, w.y, c.z + p.z};
+  ViewFrame f(*this);
+  Vec2 w = f.World(p.x, p.y);
+  return {w.x, w.y, f.c.z + p.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
@@ -109,7 +123,8 @@ WorldToScreenMap Camera::worldToScreen() const {
 
 Bounds Camera::viewBounds() const {
   Bounds b = Bounds::Empty();
-  for (Vec2 v : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) b.Encapsulate(Vec2(ViewportToWorldPoint({v.x, v.y, 0})));
+  ViewFrame f(*this);  // every frame's visibility pass asks: the pose is read once
+  for (Vec2 v : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) b.Encapsulate(f.World(v.x, v.y));
   return b;
 }
 

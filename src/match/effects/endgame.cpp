@@ -14,6 +14,9 @@ namespace game {
 void endgame::Start() {
   GameManag = FindObjectOfType<GameManager>();
   if (!source) source = ColisionAera::SharedSource();
+  // Room for a throw of every fighter at once, so the first fighter in the zone allocates nothing.
+  pending_.reserve(Layers::kBody.size());
+  due_.reserve(Layers::kBody.size());
 }
 
 void endgame::OnCollisionEnter2D(const Collision2D& col) {

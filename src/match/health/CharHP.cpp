@@ -23,6 +23,9 @@ void CharHP::Start() {
   if (gManag && !gManag->HealthBar && !gManag->Survival) damRedu = 0;
   const bool editor = gManag && gManag->Mode == GameMode::kEditor;
   if (!editor && playerData) RefereeLink::addTarget(playerData);
+  gameObject()->GetComponentsInChildren(deathColliders_, true);
+  gameObject()->GetComponentsInChildren(deathBodies_, true);
+  gameObject()->GetComponentsInChildren(deathSprites_, true);
 }
 
 void CharHP::InitPlayer(int Team, int Type) {
@@ -158,12 +161,15 @@ void CharHP::ParalyseReverse() {
 }
 
 void CharHP::DeathStep1() {
-  for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
+  gameObject()->GetComponentsInChildren(deathColliders_, true);
+  for (Collider2D* c : deathColliders_) c->SetEnabled(false);
 }
 
 void CharHP::DeathStep2() {
-  for (Rigidbody2D* rb : gameObject()->GetComponentsInChildren<Rigidbody2D>(true)) rb->SetSimulated(false);
-  for (SpriteRenderer* sr : gameObject()->GetComponentsInChildren<SpriteRenderer>(true)) {
+  gameObject()->GetComponentsInChildren(deathBodies_, true);
+  for (Rigidbody2D* rb : deathBodies_) rb->SetSimulated(false);
+  gameObject()->GetComponentsInChildren(deathSprites_, true);
+  for (SpriteRenderer* sr : deathSprites_) {
     if (Layers::IsBodyLayer(sr->gameObject()->layer()))
       sr->SetEnabled(false);
     else

@@ -6,7 +6,9 @@
 #include "match/common/RefereeLink.h"
 
 namespace eng {
+class Collider2D;
 class Rigidbody2D;
+class SpriteRenderer;
 }  // namespace eng
 
 namespace game {
@@ -87,6 +89,10 @@ class CharHP : public Component {
   void Die();
   void SetScriptsEnabled(bool on);
   void ScaleBodies(float factor);
+  // The death steps' lists, given their room at Start so a death allocates nothing.
+  std::vector<Collider2D*> deathColliders_;
+  std::vector<Rigidbody2D*> deathBodies_;
+  std::vector<SpriteRenderer*> deathSprites_;
 };
 
 }  // namespace game
