@@ -114,11 +114,48 @@ void BM_ArenaStep(benchmark::State& state) {
   state.SetLabel(map == kPlain ? "plain" : "");
 }
 
+// The arena's objects alone: two fighters standing still (persons with no input), so neither
+// fights nor deaths allocate; heap allocations per step after the first second. A tween pool or a
+// Box2D pool that grows once to its most shows as a few allocations in the whole run.
+void BM_ArenaObjectsIdle(benchmark::State& state) {
+  HeadlessOptions o;
+  o.map = static_cast<int>(state.range(0));
+  o.types = std::array<int, 4>{0, 0, -1, -1};
+  o.seed = 3;
+  o.maxSteps = 1 << 30;
+  o.healthBars = false;
+  constexpr int kFirstSecond = 50;
+  auto fresh = [&] {
+    auto m = std::make_unique<HeadlessMatch>(o);
+    for (int i = 0; i < kFirstSecond; ++i) m->Step();
+    return m;
+  };
+  auto m = fresh();
+  long steps = 0, allocs = 0;
+  for (auto _ : state) {
+    const long a0 = benchalloc::g_mallocs.load();
+    benchalloc::g_counting = true;
+    const bool more = m->Step();
+    benchalloc::g_counting = false;
+    allocs += benchalloc::g_mallocs.load() - a0;
+    ++steps;
+    if (!more) {  // a hazard took a fighter: a new match, untimed and uncounted
+      state.PauseTiming();
+      m.reset();
+      m = fresh();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs"] = static_cast<double>(allocs);
+  state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(std::max(steps, 1L));
+}
+
 void ArenaNumbers(benchmark::internal::Benchmark* b) {
   b->Arg(kPlain);
   for (int k = 0; k <= 41; ++k)
     if (k != 21) b->Arg(k);
 }
 BENCHMARK(BM_ArenaStep)->Apply(ArenaNumbers)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaObjectsIdle)->Apply(ArenaNumbers)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
