@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "app/HeadlessMatch.h"
+#include "engine/core/Log.h"
 
 using namespace game;
 
@@ -39,6 +41,10 @@ HeadlessOptions FourBots(int map) {
 }
 
 std::unique_ptr<HeadlessMatch> WarmMatch(int map) {
+  // The plain arena's way in logs at set-up that no edited level is stored: expected here.
+  eng::Log::Sink old = eng::Log::SetSink([](eng::LogLevel l, const std::string& msg) {
+    if (l >= eng::LogLevel::Warning && msg.rfind("GameBegin: ", 0) != 0) std::fprintf(stderr, "%s\n", msg.c_str());
+  });
   std::unique_ptr<HeadlessMatch> m;
   for (int tries = 0; tries < 10; ++tries) {
     m.reset();  // one engine at a time
@@ -47,6 +53,7 @@ std::unique_ptr<HeadlessMatch> WarmMatch(int map) {
     while (i < kWarm && m->Step()) ++i;
     if (i == kWarm) break;  // decided while warming (rare): a fresh one
   }
+  eng::Log::SetSink(old);
   return m;
 }
 

@@ -148,8 +148,10 @@ TEST(NumberedArenas, HazardsKillAndNoFighterEscapes) {
     if (target) EXPECT_TRUE(refs->health[0]->death);
     for (size_t i : {size_t{2}, size_t{3}}) {
       if (refs->health[i]->death) continue;
-      Vec3 p = refs->playDir[i]->transform()->position();
-      const float reach = FindArenaRow(k)->farBoundaries ? 110.f : 41.f;
+      // The body, not the fighter's root (which stays at the spawn point).
+      Vec2 p = refs->health[i]->corps->position();
+      const ArenaRow* row = FindArenaRow(k);
+      const float reach = row->farBoundaries ? 110.f : row->hideAllBoundaries ? 43.f : 41.f;
       EXPECT_LT(std::fabs(p.x), reach) << "place " << i;
       EXPECT_GT(p.y, -20.f) << "place " << i;
       EXPECT_LT(p.y, 46.f) << "place " << i;

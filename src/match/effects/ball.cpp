@@ -9,7 +9,7 @@ namespace game {
 
 void ball::Awake() {
   GameObject* e = shootExplosion.get();
-  if (e && e->transform()->parent() == transform()) e->transform()->SetParent(transform()->parent());
+  if (e && e != gameObject() && e->transform()->IsChildOf(transform())) e->transform()->SetParent(transform()->parent());
 }
 
 void ball::FixedUpdate() {
