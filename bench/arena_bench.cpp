@@ -9,16 +9,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchAlloc.h"
 #include "app/HeadlessMatch.h"
 #include "engine/core/Log.h"
 
 using namespace game;
-
-// Heap allocation counters of physics_bench.cpp (every malloc, operator new included).
-namespace benchalloc {
-extern std::atomic<bool> g_counting;
-extern std::atomic<long> g_mallocs;
-}  // namespace benchalloc
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "BenchAlloc.h"
 #include "app/HeadlessMatch.h"
 #include "arenas/movers/Traps.h"
 #include "engine/core/Engine.h"
@@ -14,11 +15,6 @@
 #include "match/flow/ArenaTable.h"
 
 using namespace game;
-
-namespace benchalloc {
-extern std::atomic<bool> g_counting;
-extern std::atomic<long> g_mallocs;
-}  // namespace benchalloc
 
 namespace {
 

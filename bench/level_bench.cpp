@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "BenchAlloc.h"
 #include "editor/levelfile/LevelCodec.h"
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/TileTemplates.h"
@@ -98,12 +99,6 @@ void BM_LevelBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBuild)->UseManualTime()->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-// Heap allocation counters of physics_bench.cpp.
-namespace benchalloc {
-extern std::atomic<bool> g_counting;
-extern std::atomic<long> g_mallocs;
-}  // namespace benchalloc
 
 namespace {
 // 300 move, rotate and stop blocks on loose blocks, 50 switches and 200 blocks they drive, 200

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+#include "BenchAlloc.h"
 #include "IdealWorld.h"
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
@@ -21,12 +22,6 @@
 #include "engine/time/Time.h"
 
 using namespace game;
-
-// Heap allocation counters of physics_bench.cpp (every malloc, operator new included).
-namespace benchalloc {
-extern std::atomic<bool> g_counting;
-extern std::atomic<long> g_mallocs;
-}  // namespace benchalloc
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "BenchAlloc.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
