@@ -33,6 +33,7 @@ GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2
 Rigidbody2D* MakeMovingBlock(GameObject* block) {
   auto* rb = block->AddComponent<Rigidbody2D>();
   rb->SetBodyType(BodyType::Kinematic);
+  rb->SetFollowsTransform(true);  // travels over the step, carrying what stands on it
   return rb;
 }
 

@@ -11,8 +11,9 @@ namespace game {
 /// A static solid block of terrain (layer 10) centred at `center`, `size` in units.
 GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2 center, Vec2 size,
                              const char* tag, Color color);
-/// Gives a block that a behaviour moves a kinematic body: a collider without one sits on the
-/// static body, which rebuilds its shape (allocating, contacts begun anew) at every move.
+/// Gives a block that a behaviour moves a kinematic body that follows its transform over each
+/// step, carrying what stands on it: a collider without a body sits on the static body, which
+/// rebuilds its shape (contacts begun anew) at every move.
 Rigidbody2D* MakeMovingBlock(GameObject* block);
 /// A lava pool (layer 13): a solid block that kills the fighters that touch it.
 GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size);
