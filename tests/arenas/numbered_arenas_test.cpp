@@ -169,6 +169,8 @@ struct EdgeThrow {
   float drop;     // units the fighter is first moved down (under the floor)
 };
 
+void PrintTo(const EdgeThrow& e, std::ostream* os) { *os << e.edge; }
+
 class NumberedArenaEdges : public ::testing::TestWithParam<EdgeThrow> {};
 
 }  // namespace
