@@ -163,3 +163,77 @@ TEST_F(PhysicsTest, MultiFixtureTriggerPairs) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, AMovedBodilessTriggerKeepsItsFixtureWhileMovedAndSwitchedOff) {
+  Floor();
+  GameObject* crate = Crate({0, 0.5f});
+  GameObject* zone = Object("Zone", {6, 0.5f});
+  auto* area = zone->AddComponent<CircleCollider2D>();
+  area->SetRadius(0.8f);
+  area->SetTrigger(true);
+  auto* probe = zone->AddComponent<ContactProbe>();
+  Step(100);  // the crate falls asleep
+  ASSERT_FALSE(crate->GetComponent<Rigidbody2D>()->IsAwake());
+  // Moved onto the sleeping crate: it meets it at once.
+  zone->transform()->SetPosition(Vec2{0, 0.5f});
+  Step();
+  EXPECT_EQ(probe->tEnter, 1);
+  ASSERT_EQ(area->fixtures().size(), 1u);
+  // A mark only the kept fixture carries: a rebuilt one takes the collider's friction again.
+  b2Fixture* kept = area->fixtures()[0];
+  kept->SetFriction(0.123f);
+  int bodies = world().world().GetBodyCount();
+  // Off: out of contacts and queries.
+  zone->SetActive(false);
+  Step();
+  EXPECT_EQ(probe->tExit, 1);
+  EXPECT_FALSE(area->inWorld());
+  EXPECT_FALSE(area->OverlapPoint({0.7f, 0.5f}));
+  EXPECT_EQ(Physics2D::OverlapPoint({0.7f, 0.5f}, ~0u, true), nullptr);
+  // Back on somewhere empty, then moved over the crate again: the same fixture all along.
+  zone->SetActive(true);
+  zone->transform()->SetPosition(Vec2{3, 0.5f});
+  Step();
+  EXPECT_EQ(probe->tEnter, 1);
+  EXPECT_EQ(Physics2D::OverlapPoint({3.7f, 0.5f}, ~0u, true), area);
+  zone->transform()->SetPosition(Vec2{0, 0.5f});
+  Step();
+  EXPECT_EQ(probe->tEnter, 2);
+  ASSERT_EQ(area->fixtures().size(), 1u);
+  EXPECT_FLOAT_EQ(area->fixtures()[0]->GetFriction(), 0.123f);
+  EXPECT_EQ(world().world().GetBodyCount(), bodies);
+  // Destroyed, its body goes with it.
+  Destroy(zone);
+  Step();
+  EXPECT_EQ(world().world().GetBodyCount(), bodies - 1);
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, AMovedBodilessColliderBackFromABodyStandsWhereItsObjectIs) {
+  GameObject* block = Object("Block", {0, 5});
+  auto* box = block->AddComponent<BoxCollider2D>();
+  box->SetSize({1, 1});
+  Step();
+  block->transform()->SetPosition(Vec2{2, 5});  // its first move: a body of its own from now on
+  Step();
+  auto* rb = block->AddComponent<Rigidbody2D>();
+  rb->SetBodyType(BodyType::Kinematic);
+  Step();
+  block->transform()->SetPosition(Vec2{6, 5});  // moved while on the Rigidbody2D
+  Step();
+  Destroy(rb);
+  Step();
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({6, 5}), box);
+  block->transform()->SetPosition(Vec2{9, 5});
+  Step();
+  EXPECT_EQ(Physics2D::OverlapPoint({9, 5}), box);
+  EXPECT_EQ(Physics2D::OverlapPoint({6, 5}), nullptr);
+}
+
+}  // namespace physics_test

@@ -32,12 +32,12 @@ Collider2D::~Collider2D() = default;
 void Collider2D::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
 
 void Collider2D::OnDisable() {
-  if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveCollider(this);
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveCollider(this, true);
 }
 
 void Collider2D::OnDestroy() {
   if (PhysicsWorld* w = PhysicsWorld::Find()) {
-    if (registered_ || !fixtures_.empty()) w->RemoveCollider(this);
+    if (registered_ || !fixtures_.empty() || ownBody_) w->RemoveCollider(this);
   }
 }
 
@@ -78,7 +78,7 @@ void Collider2D::SetDensity(float d) {
 }
 
 Bounds2D Collider2D::bounds() const {
-  if (fixtures_.empty() || !host_) {
+  if (fixtures_.empty() || !host_ || dormant_) {
     Vec2 p = transform()->position().xy();
     return {p, p};
   }
@@ -98,7 +98,7 @@ Bounds2D Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
-  if (!IsFinite(p)) return false;
+  if (!IsFinite(p) || dormant_) return false;
   for (b2Fixture* f : fixtures_)
     if (f->TestPoint(ToB2(p))) return true;
   return false;

@@ -19,7 +19,9 @@ class ColliderBuilder;
 /// Base of the colliders. Attaches to the nearest Rigidbody2D on this object or above it,
 /// else to the world's static body. Follows the transform's scale at run time (absolute
 /// value); while the scaled shape is degenerate it has no fixture. Shape changes apply at
-/// the next step.
+/// the next step. A collider without a Rigidbody2D that moves gets a static body of its own
+/// at its first move: from then on a move carries that body and switching the collider off
+/// switches the body off, keeping the fixtures for when it comes back.
 class Collider2D : public Component {
  public:
   Collider2D();
@@ -50,7 +52,7 @@ class Collider2D : public Component {
   bool IsTouching(const Collider2D* other) const;
   bool IsTouchingLayers(uint32_t mask = 0xFFFFFFFFu) const;
   /// True while the collider has at least one fixture in the world.
-  bool inWorld() const { return !fixtures_.empty(); }
+  bool inWorld() const { return !fixtures_.empty() && !dormant_; }
   /// Stable creation id: orders contact delivery deterministically.
   uint32_t id() const { return id_; }
 
@@ -74,6 +76,7 @@ class Collider2D : public Component {
   Ref<Rigidbody2D> rb_;
   std::vector<b2Fixture*> fixtures_;
   b2Body* host_ = nullptr;  // body holding the fixtures
+  b2Body* ownBody_ = nullptr;  // the static body of its own, once it moved without a Rigidbody2D
   Vec2 offset_;
   // Pose of the object relative to its host body and its scale, at the last build.
   Vec2 builtPos_, builtScale_;
@@ -91,6 +94,7 @@ class Collider2D : public Component {
   bool shapeDirty_ = true;
   bool registered_ = false;
   bool removed_ = false;  // out of the world since its last delivery
+  bool dormant_ = false;  // switched off with its own body, fixtures kept
   bool hasReceivers_ = true;  // a non-physics component may want its contacts
 };
 

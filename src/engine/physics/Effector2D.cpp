@@ -84,7 +84,7 @@ void PhysicsWorld::ApplyEffectors() {
     GameObject* go = e->gameObject();
     for (size_t ci = 0; ci < go->components().size(); ++ci) {
       auto* own = dynamic_cast<Collider2D*>(go->components()[ci].get());
-      if (!own || own->destroyed() || !own->isTrigger() || own->fixtures_.empty()) continue;
+      if (!own || own->destroyed() || !own->isTrigger() || !own->inWorld()) continue;
       for (b2Fixture* tf : own->fixtures_) {
         // Overlap now rather than last step's contacts: a burst switched on this step pushes at once.
         I.queryHits.clear();

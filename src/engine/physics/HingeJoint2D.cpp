@@ -17,6 +17,8 @@ void HingeJoint2D::SetUseLimits(bool u) {
 }
 void HingeJoint2D::SetLimits(JointAngleLimits2D l) {
   if (!Check(l.min, "limit") || !Check(l.max, "limit")) return;
+  // Box2D would take the same limits as no change: skip the whole re-apply (legs set theirs every step).
+  if (l.min == limits_.min && l.max == limits_.max) return;
   limits_ = l;
   if (joint()) AfterCreate();
 }

@@ -200,20 +200,52 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->registered_ = true;
     impl_->colliders.push_back(c);
   }
+  if (c->dormant_ && !world_->IsLocked()) {
+    c->dormant_ = false;
+    c->ownBody_->SetEnabled(true);
+    WakeOverlapping(c);
+  }
   SyncCollider(c, true);
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D* c) {
+void PhysicsWorld::RemoveCollider(Collider2D* c, bool keepShape) {
   c->removed_ = true;
   if (c->registered_) {
     c->registered_ = false;
     EraseValue(impl_->colliders, c);
   }
-  DestroyFixtures(c);
-  Attach(c, nullptr);
-  c->host_ = nullptr;
-  c->shapeDirty_ = true;
+  if (keepShape && c->ownBody_ && c->host_ == c->ownBody_ && !c->fixtures_.empty() && !world_->IsLocked()) {
+    // Off with its body: Box2D drops the proxies and contacts and keeps the fixtures.
+    c->ownBody_->SetEnabled(false);
+    c->dormant_ = true;
+  } else {
+    DestroyFixtures(c);
+    Attach(c, nullptr);
+    c->host_ = nullptr;
+    c->shapeDirty_ = true;
+    if (!keepShape && c->ownBody_ && !world_->IsLocked()) {
+      world_->DestroyBody(c->ownBody_);
+      c->ownBody_ = nullptr;
+    }
+  }
   QueueExits(c);
+}
+
+void PhysicsWorld::WakeOverlapping(Collider2D* c) {
+  // Box2D leaves contacts between sleeping bodies untouched: a shape that appears over a body
+  // at rest would never meet it.
+  struct Waker : b2QueryCallback {
+    bool ReportFixture(b2Fixture* o) override {
+      if (o->GetBody()->GetType() != b2_staticBody) o->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* f : c->fixtures_)
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
+      world_->QueryAABB(&waker, box);
+    }
 }
 
 void PhysicsWorld::AddJoint(Joint2D* j) {
@@ -245,6 +277,10 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
   assert(!world_->IsLocked());
   for (b2Fixture* f : c->fixtures_) c->host_->DestroyFixture(f);
   c->fixtures_.clear();
+  if (c->dormant_) {
+    c->dormant_ = false;
+    c->ownBody_->SetEnabled(true);  // empty now: a body left off would hold the next shape off
+  }
   if (Rigidbody2D* rb = c->rb_.get()) rb->ApplyMass();
 }
 
@@ -260,9 +296,17 @@ void PhysicsWorld::Attach(Collider2D* c, Rigidbody2D* rb) {
 void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
   if (world_->IsLocked()) return;
   GameObject* go = c->gameObject();
+  // The usual case in the step's poll: object, body, shape and layer as they were.
+  if (!force && bodiesPolled_ && !c->shapeDirty_ && go->transform()->version() == c->seenVersion_ &&
+      c->seenRbGen_ == rbGen_ && go->layer() == c->seenLayer_) {
+    Rigidbody2D* rb = c->rb_.get();
+    b2Body* want = rb ? rb->body_ : (c->ownBody_ ? c->ownBody_ : static_);
+    if (want && want == c->host_) return;
+  }
   // A moved transform may also have a new parent, hence maybe another body above it.
   bool moved = go->transform()->version() != c->seenVersion_;
-  if (force || moved || c->seenRbGen_ != rbGen_ || (c->rb_.get() == nullptr && c->host_ != static_)) {
+  if (force || moved || c->seenRbGen_ != rbGen_ ||
+      (c->rb_.get() == nullptr && c->host_ != static_ && c->host_ != c->ownBody_)) {
     c->seenRbGen_ = rbGen_;
     Rigidbody2D* want = go->GetComponentInParent<Rigidbody2D>();
     if (want != c->rb_.get() || c->host_ == nullptr) {
@@ -272,7 +316,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
     }
   }
   Rigidbody2D* rb = c->rb_.get();
-  b2Body* host = static_;
+  b2Body* host = c->ownBody_ ? c->ownBody_ : static_;
   if (rb) {
     rb->EnsureBody();
     if (!rb->body_) return;
@@ -283,6 +327,12 @@ void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
     DestroyFixtures(c);
     c->host_ = host;
     c->shapeDirty_ = true;
+    if (host == c->ownBody_) {
+      // Back from a Rigidbody2D: its own body waited where it was left.
+      Vec3 wp = go->transform()->position();
+      if (IsFinite(wp) && std::isfinite(go->transform()->eulerZ()))
+        host->SetTransform(b2Vec2(wp.x, wp.y), go->transform()->eulerZ() * Mathf::Deg2Rad);
+    }
   }
   const Transform* t = go->transform();
   uint32_t v = t->version();
@@ -297,13 +347,30 @@ void PhysicsWorld::SyncCollider(Collider2D* c, bool force) {
       // where the transform is): only a new scale rebuilds it. Comparing angles here would see
       // float noise once a spinning body's angle has grown large, and rebuild it every step.
       if (scaled) c->shapeDirty_ = true;
+    } else if (!rb && host == c->ownBody_) {
+      // Its own static body is carried to the transform; only a new scale rebuilds the shape.
+      Vec3 wp = t->position();
+      if (IsFinite(wp) && std::isfinite(t->eulerZ())) {
+        host->SetTransform(b2Vec2(wp.x, wp.y), t->eulerZ() * Mathf::Deg2Rad);
+        if (!c->dormant_) WakeOverlapping(c);
+      }
+      if (scaled) c->shapeDirty_ = true;
     } else {
       Vec3 wp = t->position();
       b2Vec2 rp = b2MulT(host->GetTransform(), b2Vec2(wp.x, wp.y));
       float rr = Mathf::DeltaAngle(host->GetAngle() * Mathf::Rad2Deg, t->eulerZ());
-      if (std::fabs(rp.x - c->builtPos_.x) > 1e-5f || std::fabs(rp.y - c->builtPos_.y) > 1e-5f ||
-          std::fabs(rr - c->builtRot_) > 1e-4f || scaled)
-        c->shapeDirty_ = true;
+      bool posed = std::fabs(rp.x - c->builtPos_.x) > 1e-5f || std::fabs(rp.y - c->builtPos_.y) > 1e-5f ||
+                   std::fabs(rr - c->builtRot_) > 1e-4f;
+      if (posed || scaled) c->shapeDirty_ = true;
+      if (posed && !rb && host == static_ && !c->fixtures_.empty() && IsFinite(wp) && std::isfinite(t->eulerZ())) {
+        // It moves without a body: from now on it has a static body of its own, carried along.
+        b2BodyDef bd;
+        bd.position.Set(wp.x, wp.y);
+        bd.angle = t->eulerZ() * Mathf::Deg2Rad;
+        DestroyFixtures(c);
+        c->ownBody_ = world_->CreateBody(&bd);
+        c->host_ = c->ownBody_;
+      }
     }
   }
   if (c->shapeDirty_) {

@@ -63,7 +63,7 @@ class PhysicsWorld : public EngineSystem {
   int jointCount() const;
   /// For the engine, benchmarks and tests; do not create or destroy Box2D objects through it.
   b2World& world();
-  /// The body every collider without a Rigidbody2D above it is attached to.
+  /// The body every collider without a Rigidbody2D above it is attached to, until it moves.
   b2Body* staticBody() const { return static_; }
   /// Fixture-less static body that joints "connected to the world" hold on to.
   b2Body* anchorBody() const { return anchor_; }
@@ -76,7 +76,9 @@ class PhysicsWorld : public EngineSystem {
   void RemoveBody(Rigidbody2D* rb);
   void OnBodyDestroyed(Rigidbody2D* rb);
   void AddCollider(Collider2D* c);
-  void RemoveCollider(Collider2D* c);
+  /// `keepShape`: a collider on a static body of its own keeps its fixtures on that body,
+  /// switched off (a collider being disabled, not destroyed).
+  void RemoveCollider(Collider2D* c, bool keepShape = false);
   void AddJoint(Joint2D* j);
   void RemoveJoint(Joint2D* j);
   void AddEffector(Effector2D* e);
@@ -104,6 +106,7 @@ class PhysicsWorld : public EngineSystem {
   void DeliverContacts();
   void DeliverPendingExits();
   void DestroyFixtures(Collider2D* c);
+  void WakeOverlapping(Collider2D* c);
   void Attach(Collider2D* c, Rigidbody2D* rb);
   void RebuildShapes(Collider2D* c);
   void SyncFreeze(Rigidbody2D* rb);
