@@ -119,6 +119,24 @@ TEST(FunctionBlocks, WithNothingWithinReachTheyDoNothingAllPlay) {
   }
 }
 
+TEST(FunctionBlocks, TheyDriveTheElementUnderThemNotTheGroundWithinReach) {
+  for (int kind : {TileKind::kMove, TileKind::kRotateA, TileKind::kStop}) {
+    SCOPED_TRACE(kind);
+    BlockWorld w;
+    Tile* floor = Make(TileKind::kPlain, {0, -1}, 0, {20, 1, 0});  // made first, 0.5 below the crate
+    Tile* crate = Make(TileKind::kLooseBlock, {0, 0});
+    Tile* f = Make(kind, {0, 0});
+    for (Tile* t : {floor, crate, f}) t->Test();
+    w.Step(3);
+    auto* fb = f->GetComponent<FuncBlock>();
+    EXPECT_EQ(fb->connectBody, crate->transform());
+    EXPECT_TRUE(fb->hasRb);
+    w.Step(50);
+    EXPECT_EQ(floor->transform()->position(), (Vec3{0, -1, 0}));
+    EXPECT_EQ(floor->transform()->eulerZ(), 0);
+  }
+}
+
 TEST(FunctionBlocks, RotateTurnsAndStopPinsXAndY) {
   BlockWorld w;
   Tile* still = Make(TileKind::kPlain, {0, 0});

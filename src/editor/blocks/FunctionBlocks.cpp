@@ -67,7 +67,10 @@ void FuncBlock::setCol() {
 
 bool FuncBlock::traceRay(float x, float y, float) {
   speed = TemplateSpeed();
-  Collider2D* hit = Physics2D::OverlapCircle(Vec2{x, y}, kFb.reach, 1u << Layers::kGround);
+  // The element under the block's centre first: ground merely within reach (the floor a
+  // crate stands on, made before it) must not take the crate's place.
+  Collider2D* hit = Physics2D::OverlapPoint(Vec2{x, y}, 1u << Layers::kGround);
+  if (!hit) hit = Physics2D::OverlapCircle(Vec2{x, y}, kFb.reach, 1u << Layers::kGround);
   if (!hit) return false;
   GameObject* other = hit->gameObject();
   if (other->tag != kNoStickTag && other->layer() == Layers::kGround) {
