@@ -187,6 +187,40 @@ TEST_F(PhysicsTest, MovePositionStillCollides) {
   EXPECT_LT(rb->position().x, 2.05f);
 }
 
+// Moves that take a body nowhere (held where it is, pressed into a wall) let it fall asleep,
+// and it stays put; a free move keeps it awake; the wall gone, the pressed body moves on.
+TEST_F(PhysicsTest, MovesThatGetNowhereLetTheBodySleep) {
+  struct Case {
+    const char* name;
+    Vec2 perStep;
+    bool wall;
+    bool sleeps;
+  } cases[] = {{"held", {0, 0}, false, true}, {"pressed", {0.1f, 0}, true, true}, {"free", {0.1f, 0}, false, false}};
+  float y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    y += 20;
+    GameObject* wall = c.wall ? Wall({1.5f, y}, {1, 4}) : nullptr;
+    GameObject* a = Crate({0, y});
+    auto* rb = a->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 100; ++i) {
+      rb->MovePosition(rb->position() + c.perStep);
+      Step();
+    }
+    EXPECT_EQ(rb->IsAwake(), !c.sleeps);
+    EXPECT_NEAR(rb->position().y, y, 1e-3f);
+    EXPECT_NEAR(rb->position().x, c.wall ? 0.5f : c.perStep.x * 100, 0.02f);
+    if (!wall) continue;
+    Destroy(wall);
+    for (int i = 0; i < 10; ++i) {
+      rb->MovePosition(rb->position() + c.perStep);
+      Step();
+    }
+    EXPECT_TRUE(rb->IsAwake());
+    EXPECT_NEAR(rb->position().x, 1.5f, 0.02f);
+  }
+}
+
 TEST_F(PhysicsTest, TeleportIsImmediate) {
   GameObject* a = Crate({0, 0});
   auto* rb = a->GetComponent<Rigidbody2D>();

@@ -526,6 +526,22 @@ void PhysicsWorld::PollJoints() {
   KillDoomedJoints();
 }
 
+namespace {
+// Box2D's velocity setters restart a body's sleep timer for any non-zero value; an impulse
+// without a wake does not, so a dynamic body whose moves take it nowhere can still fall asleep.
+bool Quiet(const b2Body* b) { return b->GetType() == b2_dynamicBody && b->IsAwake(); }
+void SetLinearQuietly(b2Body* b, b2Vec2 v) {
+  if (Quiet(b) && b->GetMass() > 0) b->ApplyLinearImpulseToCenter(b->GetMass() * (v - b->GetLinearVelocity()), false);
+  else b->SetLinearVelocity(v);
+}
+void SetAngularQuietly(b2Body* b, float w) {
+  const b2Vec2 c = b->GetLocalCenter();
+  const float i = b->GetInertia() - b->GetMass() * b2Dot(c, c);  // about the centre of mass
+  if (Quiet(b) && i > 0) b->ApplyAngularImpulse(i * (w - b->GetAngularVelocity()), false);
+  else b->SetAngularVelocity(w);
+}
+}  // namespace
+
 void PhysicsWorld::ApplyMoves(float dt) {
   for (Rigidbody2D* rb : impl_->moved) {
     b2Body* b = rb->body_;
@@ -545,22 +561,41 @@ void PhysicsWorld::ApplyMoves(float dt) {
       rb->transform()->SetWorldPoseFromPhysics(FromB2(tp), ta * Mathf::Rad2Deg);
       rb->freezeDirty_ = true;
       rb->hasMove_ = rb->hasMoveRot_ = false;
+      rb->sleptUnderMove_ = false;
       continue;
     }
+    const b2Vec2 travel = tp - pos;
+    const float turn = ta - ang;
+    const uint8_t kind = static_cast<uint8_t>((rb->hasMove_ ? 1 : 0) | (rb->hasMoveRot_ ? 2 : 0));
+    if (!b->IsAwake()) {
+      // Asleep under this same move: it got the body nowhere (Box2D found it at rest), and
+      // nothing around has changed since, or the body would be awake.
+      const float tol = 4 * b2_epsilon * std::max({1.f, std::fabs(pos.x), std::fabs(pos.y)});
+      if (rb->sleptUnderMove_ && kind == rb->lastMoveKind_ && std::fabs(travel.x - rb->lastMoveStep_.x) <= tol &&
+          std::fabs(travel.y - rb->lastMoveStep_.y) <= tol &&
+          std::fabs(turn - rb->lastTurnStep_) <= 4 * b2_epsilon * std::max(1.f, std::fabs(ang))) {
+        rb->hasMove_ = rb->hasMoveRot_ = false;
+        continue;
+      }
+      b->SetAwake(true);
+    }
+    rb->sleptUnderMove_ = false;
+    rb->lastMoveStep_ = FromB2(travel);
+    rb->lastTurnStep_ = turn;
+    rb->lastMoveKind_ = kind;
     rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
     rb->savedAngularVelocity_ = b->GetAngularVelocity();
     rb->movedThisStep_ = true;
     if (rb->hasMove_) {
-      b->SetLinearVelocity((1.f / dt) * (tp - pos));
+      SetLinearQuietly(b, (1.f / dt) * travel);
       // Nothing else may bend the path during the move step.
       b->SetGravityScale(0);
       b->SetLinearDamping(0);
     }
     if (rb->hasMoveRot_) {
-      b->SetAngularVelocity((ta - ang) / dt);
+      SetAngularQuietly(b, turn / dt);
       b->SetAngularDamping(0);
     }
-    b->SetAwake(true);
   }
 }
 
@@ -568,13 +603,16 @@ void PhysicsWorld::RestoreMoves() {
   for (Rigidbody2D* rb : impl_->moved) {
     b2Body* b = rb->body_;
     if (b && rb->movedThisStep_) {
+      // Put to sleep during the move: at rest, with no velocity to give back.
+      const bool slept = !b->IsAwake();
+      rb->sleptUnderMove_ = slept;
       if (rb->hasMove_) {
-        b->SetLinearVelocity(ToB2(rb->savedVelocity_));
+        if (!slept) SetLinearQuietly(b, ToB2(rb->savedVelocity_));
         b->SetGravityScale(rb->gravityScale_);
         b->SetLinearDamping(rb->drag_);
       }
       if (rb->hasMoveRot_) {
-        b->SetAngularVelocity(rb->savedAngularVelocity_);
+        if (!slept) SetAngularQuietly(b, rb->savedAngularVelocity_);
         b->SetAngularDamping(rb->angularDrag_);
       }
     }

@@ -145,6 +145,10 @@ class Rigidbody2D : public Component {
   float savedAngularVelocity_ = 0;
   Vec2 moveTarget_;
   float moveRotTarget_ = 0;
+  Vec2 lastMoveStep_;              // the last move's travel and turn (radians), and its kind
+  float lastTurnStep_ = 0;
+  uint8_t lastMoveKind_ = 0;       // 1 position, 2 rotation
+  bool sleptUnderMove_ = false;    // Box2D put it to sleep during that move
   uint32_t seenVersion_ = 0;
   uint32_t effectorStamp_ = 0;
   int depth_ = 0;
