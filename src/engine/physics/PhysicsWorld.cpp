@@ -527,17 +527,20 @@ void PhysicsWorld::PollJoints() {
 }
 
 namespace {
+// Steps the same move must get a body nowhere before it may fall asleep under it.
+constexpr int kStuckSteps = 10;
+
 // Box2D's velocity setters restart a body's sleep timer for any non-zero value; an impulse
 // without a wake does not, so a dynamic body whose moves take it nowhere can still fall asleep.
 bool Quiet(const b2Body* b) { return b->GetType() == b2_dynamicBody && b->IsAwake(); }
-void SetLinearQuietly(b2Body* b, b2Vec2 v) {
-  if (Quiet(b) && b->GetMass() > 0) b->ApplyLinearImpulseToCenter(b->GetMass() * (v - b->GetLinearVelocity()), false);
+void SetLinear(b2Body* b, b2Vec2 v, bool quietly) {
+  if (quietly && Quiet(b) && b->GetMass() > 0) b->ApplyLinearImpulseToCenter(b->GetMass() * (v - b->GetLinearVelocity()), false);
   else b->SetLinearVelocity(v);
 }
-void SetAngularQuietly(b2Body* b, float w) {
+void SetAngular(b2Body* b, float w, bool quietly) {
   const b2Vec2 c = b->GetLocalCenter();
   const float i = b->GetInertia() - b->GetMass() * b2Dot(c, c);  // about the centre of mass
-  if (Quiet(b) && i > 0) b->ApplyAngularImpulse(i * (w - b->GetAngularVelocity()), false);
+  if (quietly && Quiet(b) && i > 0) b->ApplyAngularImpulse(i * (w - b->GetAngularVelocity()), false);
   else b->SetAngularVelocity(w);
 }
 }  // namespace
@@ -561,58 +564,69 @@ void PhysicsWorld::ApplyMoves(float dt) {
       rb->transform()->SetWorldPoseFromPhysics(FromB2(tp), ta * Mathf::Rad2Deg);
       rb->freezeDirty_ = true;
       rb->hasMove_ = rb->hasMoveRot_ = false;
+      rb->stuckSteps_ = 0;
       rb->sleptUnderMove_ = false;
       continue;
     }
     const b2Vec2 travel = tp - pos;
     const float turn = ta - ang;
     const uint8_t kind = static_cast<uint8_t>((rb->hasMove_ ? 1 : 0) | (rb->hasMoveRot_ ? 2 : 0));
+    const float tol = 4 * b2_epsilon * std::max({1.f, std::fabs(pos.x), std::fabs(pos.y)});
+    const bool same = kind == rb->lastMoveKind_ && std::fabs(travel.x - rb->lastMoveStep_.x) <= tol &&
+                      std::fabs(travel.y - rb->lastMoveStep_.y) <= tol &&
+                      std::fabs(turn - rb->lastTurnStep_) <= 4 * b2_epsilon * std::max(1.f, std::fabs(ang));
     if (!b->IsAwake()) {
       // Asleep under this same move: it got the body nowhere (Box2D found it at rest), and
       // nothing around has changed since, or the body would be awake.
-      const float tol = 4 * b2_epsilon * std::max({1.f, std::fabs(pos.x), std::fabs(pos.y)});
-      if (rb->sleptUnderMove_ && kind == rb->lastMoveKind_ && std::fabs(travel.x - rb->lastMoveStep_.x) <= tol &&
-          std::fabs(travel.y - rb->lastMoveStep_.y) <= tol &&
-          std::fabs(turn - rb->lastTurnStep_) <= 4 * b2_epsilon * std::max(1.f, std::fabs(ang))) {
+      if (rb->sleptUnderMove_ && same) {
         rb->hasMove_ = rb->hasMoveRot_ = false;
         continue;
       }
       b->SetAwake(true);
     }
+    if (!same) rb->stuckSteps_ = 0;
+    rb->quietMove_ = rb->stuckSteps_ >= kStuckSteps;
     rb->sleptUnderMove_ = false;
     rb->lastMoveStep_ = FromB2(travel);
     rb->lastTurnStep_ = turn;
     rb->lastMoveKind_ = kind;
+    rb->moveFrom_ = FromB2(pos);
+    rb->turnFrom_ = ang;
     rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
     rb->savedAngularVelocity_ = b->GetAngularVelocity();
     rb->movedThisStep_ = true;
     if (rb->hasMove_) {
-      SetLinearQuietly(b, (1.f / dt) * travel);
+      SetLinear(b, (1.f / dt) * travel, rb->quietMove_);
       // Nothing else may bend the path during the move step.
       b->SetGravityScale(0);
       b->SetLinearDamping(0);
     }
     if (rb->hasMoveRot_) {
-      SetAngularQuietly(b, turn / dt);
+      SetAngular(b, turn / dt, rb->quietMove_);
       b->SetAngularDamping(0);
     }
+    if (!rb->quietMove_) b->SetAwake(true);
   }
 }
 
-void PhysicsWorld::RestoreMoves() {
+void PhysicsWorld::RestoreMoves(float dt) {
   for (Rigidbody2D* rb : impl_->moved) {
     b2Body* b = rb->body_;
     if (b && rb->movedThisStep_) {
+      // Got nowhere (slower than Box2D's own notion of rest): counts towards a quiet move.
+      const bool still = (b->GetPosition() - ToB2(rb->moveFrom_)).Length() <= b2_linearSleepTolerance * dt &&
+                         std::fabs(b->GetAngle() - rb->turnFrom_) <= b2_angularSleepTolerance * dt;
+      rb->stuckSteps_ = still ? std::min(rb->stuckSteps_ + 1, kStuckSteps) : 0;
       // Put to sleep during the move: at rest, with no velocity to give back.
       const bool slept = !b->IsAwake();
       rb->sleptUnderMove_ = slept;
       if (rb->hasMove_) {
-        if (!slept) SetLinearQuietly(b, ToB2(rb->savedVelocity_));
+        if (!slept) SetLinear(b, ToB2(rb->savedVelocity_), rb->quietMove_);
         b->SetGravityScale(rb->gravityScale_);
         b->SetLinearDamping(rb->drag_);
       }
       if (rb->hasMoveRot_) {
-        if (!slept) SetAngularQuietly(b, rb->savedAngularVelocity_);
+        if (!slept) SetAngular(b, rb->savedAngularVelocity_, rb->quietMove_);
         b->SetAngularDamping(rb->angularDrag_);
       }
     }
@@ -675,8 +689,8 @@ void PhysicsWorld::Step(float dt) {
   if (box2dStepProbe) box2dStepProbe(false);
 }
 
-void PhysicsWorld::PostStep(float) {
-  RestoreMoves();
+void PhysicsWorld::PostStep(float dt) {
+  RestoreMoves(dt);
   HoldFrozen();
   WriteBack();
   GatherContacts();

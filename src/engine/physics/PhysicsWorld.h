@@ -100,7 +100,7 @@ class PhysicsWorld : public EngineSystem {
   void PollJoints();
   void ApplyEffectors();
   void ApplyMoves(float dt);
-  void RestoreMoves();
+  void RestoreMoves(float dt);
   void WriteBack();
   void GatherContacts();
   void DeliverContacts();

@@ -148,7 +148,11 @@ class Rigidbody2D : public Component {
   Vec2 lastMoveStep_;              // the last move's travel and turn (radians), and its kind
   float lastTurnStep_ = 0;
   uint8_t lastMoveKind_ = 0;       // 1 position, 2 rotation
-  bool sleptUnderMove_ = false;    // Box2D put it to sleep during that move
+  Vec2 moveFrom_;                  // pose at the start of the last move step
+  float turnFrom_ = 0;
+  int stuckSteps_ = 0;             // steps the same move got the body nowhere
+  bool quietMove_ = false;         // this step's move leaves Box2D's sleep timer running
+  bool sleptUnderMove_ = false;    // Box2D put it to sleep during the last move
   uint32_t seenVersion_ = 0;
   uint32_t effectorStamp_ = 0;
   int depth_ = 0;
