@@ -27,6 +27,7 @@ void GameObject::RefreshHierarchyActive() {
   bool now = active_ && (!p || p->gameObject()->activeInHierarchy());
   if (now == hierarchyActive_) return;
   hierarchyActive_ = now;
+  if (now) scene_->MarkStartsDue();  // moved under an active parent
   for (Transform* c : transform_.children()) c->gameObject()->RefreshHierarchyActive();
 }
 

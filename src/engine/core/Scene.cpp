@@ -64,6 +64,7 @@ void Scene::Wake(Component* c) {
   c->Awake();
   if (c->destroyed()) return;
   pendingStart_.push_back(c);
+  startsDue_ = true;
   if (c->enabled_ && c->go_->activeInHierarchy() && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     c->OnEnable();
@@ -112,6 +113,7 @@ void Scene::OnActiveChanged(GameObject* go, bool was) {
   bool now = go->activeInHierarchy();
   if (was == now) return;
   if (now) {
+    startsDue_ = true;
     EnableSubtree(go);
   } else {
     DisableSubtree(go);
@@ -123,6 +125,7 @@ void Scene::OnEnabledChanged(Component* c, bool was) {
   if (!c->awoken_) return;
   bool now = c->isActiveAndEnabled();
   if (now == was) return;
+  if (now) startsDue_ = true;
   if (now && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     c->OnEnable();
@@ -216,8 +219,10 @@ size_t Scene::objectCount() const {
 }
 
 void Scene::RunStarts() {
-  if (pendingStart_.empty()) return;
-  // Most steps only components of inactive objects wait: nothing to start, nothing to drop.
+  // Most steps only components of inactive objects wait, and nothing has been switched on
+  // since the last look: nothing to start, nothing to drop.
+  if (pendingStart_.empty() || !startsDue_) return;
+  startsDue_ = false;
   bool due = false;
   for (Component* c : pendingStart_)
     if (c->destroyed() || c->started_ || c->isActiveAndEnabled()) {

@@ -66,6 +66,8 @@ class Scene {
   void OnComponentAdded(Component* c);
   void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
   void OnEnabledChanged(Component* c, bool wasActiveAndEnabled);
+  /// Something may have become active: the waiting components are looked at again.
+  void MarkStartsDue() { startsDue_ = true; }
   /// Called after every change of activity: routines of now inactive objects stop.
   std::function<void()> onActivityChanged;
 
@@ -99,6 +101,7 @@ class Scene {
   uint64_t nextId_ = 1;
   uint64_t nextOrder_ = 1;
   bool componentsDirty_ = false;
+  bool startsDue_ = false;  // a waiting component may have become startable since the last look
   bool objectsDirty_ = false;  // an object was destroyed since the last sweep
 };
 
