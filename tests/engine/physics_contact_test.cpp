@@ -92,6 +92,32 @@ TEST_F(PhysicsTest, ASingleOverriddenContactHookStillGetsItsEvents) {
   EXPECT_EQ(exits->exits, 1);
 }
 
+class EntersOnly : public Component {
+ public:
+  int enters = 0;
+  Collision2D last;
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    ++enters;
+    last = c;
+  }
+};
+
+// A pair only an enter hook listens to sends no stays, yet its enter carries the points; a
+// stay hook added later on the other side gets every step's stays.
+TEST_F(PhysicsTest, AnEnterHookAloneStillGetsItsPointsAndStaysStartWithAStayHook) {
+  GameObject* floor = Floor();
+  auto* enters = floor->AddComponent<EntersOnly>();
+  GameObject* crate = Crate({0, 0.5f});
+  Step(30);
+  EXPECT_EQ(enters->enters, 1);
+  ASSERT_FALSE(enters->last.contacts.empty());
+  EXPECT_NEAR(enters->last.contacts[0].normal.y, -1, 1e-3f);  // from the crate towards the floor
+  auto* stays = crate->AddComponent<StaysOnly>();
+  Step(5);
+  EXPECT_EQ(stays->stays, 5);
+  EXPECT_EQ(enters->enters, 1);
+}
+
 TEST_F(PhysicsTest, StayEveryStepAndExitOnDestroy) {
   GameObject* floor = Floor();
   auto* fprobe = floor->AddComponent<ContactProbe>();

@@ -96,6 +96,7 @@ class Collider2D : public Component {
   bool removed_ = false;  // out of the world since its last delivery
   bool dormant_ = false;  // switched off with its own body, fixtures kept
   bool hasReceivers_ = true;  // a non-physics component may want its contacts
+  uint8_t stayReceivers_ = 3;  // of those, some handle stays: bit 1 collisions, bit 2 triggers
 };
 
 }  // namespace eng

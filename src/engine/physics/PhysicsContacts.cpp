@@ -88,12 +88,25 @@ bool PhysicsWorld::HasReceivers(Collider2D* c) {
     c->recvCount_ = n;
     c->recvGen_ = rbGen_;
     bool any = false;
-    for (auto& comp : go->components()) any = any || MayReceive(comp.get());
-    if (bgo)
-      for (auto& comp : bgo->components()) any = any || MayReceive(comp.get());
+    uint8_t stays = 0;
+    auto look = [&](const GameObject* g) {
+      for (auto& comp : g->components()) {
+        if (!MayReceive(comp.get())) continue;
+        any = true;
+        if (!(comp->quietContactHooks() & Component::kQuietCollisionStay)) stays |= 1;
+        if (!(comp->quietContactHooks() & Component::kQuietTriggerStay)) stays |= 2;
+      }
+    };
+    look(go);
+    if (bgo) look(bgo);
     c->hasReceivers_ = any;
+    c->stayReceivers_ = stays;
   }
   return c->hasReceivers_;
+}
+
+bool PhysicsWorld::HasStayReceivers(Collider2D* c, bool trigger) {
+  return HasReceivers(c) && (c->stayReceivers_ & (trigger ? 2 : 1));
 }
 
 void PhysicsWorld::GatherContacts() {
@@ -126,34 +139,40 @@ void PhysicsWorld::GatherContacts() {
     for (; j < n && I.touches[j].key == I.touches[i].key; ++j) trigger = trigger || I.touches[j].trigger;
     Impl::Touch& t0 = I.touches[i];
     bool listened = HasReceivers(t0.a) || HasReceivers(t0.b);
-    Impl::Pair p{t0.key, t0.a, t0.b, static_cast<uint32_t>(I.points.size()), 0, Vec2{}, trigger, listened};
-    if (!trigger && listened) {
-      for (size_t k = i; k < j; ++k) {
-        const Impl::Touch& t = I.touches[k];
-        int pc = t.contact->GetManifold()->pointCount;
-        if (pc == 0) continue;
-        b2WorldManifold wm;
-        t.contact->GetWorldManifold(&wm);
-        Vec2 nrm = FromB2(wm.normal);  // Box2D: from its fixture A to B
-        if (t.flipped) nrm = -nrm;
-        for (int q = 0; q < pc; ++q) I.points.push_back({FromB2(wm.points[q]), nrm, wm.separations[q]});
-      }
-      p.pointCount = static_cast<uint32_t>(I.points.size()) - p.firstPoint;
-      if (p.pointCount > 0) {
-        b2Body* ba = t0.flipped ? t0.contact->GetFixtureB()->GetBody() : t0.contact->GetFixtureA()->GetBody();
-        b2Body* bb = t0.flipped ? t0.contact->GetFixtureA()->GetBody() : t0.contact->GetFixtureB()->GetBody();
-        b2Vec2 pt = ToB2(I.points[p.firstPoint].point);
-        p.relVel = FromB2(bb->GetLinearVelocityFromWorldPoint(pt) - ba->GetLinearVelocityFromWorldPoint(pt));
-      }
-    }
-    I.cur.push_back(p);
+    I.cur.push_back({t0.key, t0.a, t0.b, 0, 0, Vec2{}, trigger, listened, static_cast<uint32_t>(i),
+                     static_cast<uint32_t>(j - i)});
     i = j;
   }
+  // Points only for the events sent (most touching pairs are stays nothing handles), and the
+  // relative velocity at the first.
+  auto fillPoints = [&](Impl::Pair& p) {
+    if (p.trigger || !p.listened) return;
+    p.firstPoint = static_cast<uint32_t>(I.points.size());
+    for (uint32_t k = p.firstTouch; k < p.firstTouch + p.touchCount; ++k) {
+      const Impl::Touch& t = I.touches[k];
+      int pc = t.contact->GetManifold()->pointCount;
+      if (pc == 0) continue;
+      b2WorldManifold wm;
+      t.contact->GetWorldManifold(&wm);
+      Vec2 nrm = FromB2(wm.normal);  // Box2D: from its fixture A to B
+      if (t.flipped) nrm = -nrm;
+      for (int q = 0; q < pc; ++q) I.points.push_back({FromB2(wm.points[q]), nrm, wm.separations[q]});
+    }
+    p.pointCount = static_cast<uint32_t>(I.points.size()) - p.firstPoint;
+    if (p.pointCount > 0) {
+      const Impl::Touch& t0 = I.touches[p.firstTouch];
+      b2Body* ba = t0.flipped ? t0.contact->GetFixtureB()->GetBody() : t0.contact->GetFixtureA()->GetBody();
+      b2Body* bb = t0.flipped ? t0.contact->GetFixtureA()->GetBody() : t0.contact->GetFixtureB()->GetBody();
+      b2Vec2 pt = ToB2(I.points[p.firstPoint].point);
+      p.relVel = FromB2(bb->GetLinearVelocityFromWorldPoint(pt) - ba->GetLinearVelocityFromWorldPoint(pt));
+    }
+  };
 
   // Diff against the previous step: enter, stay, exit.
   I.events.clear();
   size_t a = 0, b = 0;
-  auto enter = [&](const Impl::Pair& p) {
+  auto enter = [&](Impl::Pair& p) {
+    fillPoints(p);
     Impl::Pair q = p;
     for (const Impl::Begin& bg : I.begins)
       if (bg.key == p.key) {
@@ -177,7 +196,9 @@ void PhysicsWorld::GatherContacts() {
       if (I.cur[a].trigger != I.prev[b].trigger) {
         exit(I.prev[b]);
         enter(I.cur[a]);
-      } else if (I.cur[a].listened) {
+      } else if (I.cur[a].listened &&
+                 (HasStayReceivers(I.cur[a].a, I.cur[a].trigger) || HasStayReceivers(I.cur[a].b, I.cur[a].trigger))) {
+        fillPoints(I.cur[a]);
         I.events.push_back({Impl::Kind::Stay, I.cur[a]});
       }
       ++a;

@@ -119,6 +119,7 @@ class PhysicsWorld : public EngineSystem {
   void DeliverSide(int kind, bool trigger, Collider2D* own, Collider2D* other, uint32_t firstPoint,
                    uint32_t count, bool ownIsA, Vec2 relVel);
   bool HasReceivers(Collider2D* c);
+  bool HasStayReceivers(Collider2D* c, bool trigger);
   void RefilterCollider(Collider2D* c);
   void RefilterAll();
 

@@ -54,6 +54,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     Vec2 relVel;  // b's point velocity minus a's
     bool trigger;
     bool listened;  // some non-physics component on either side may want it
+    uint32_t firstTouch;  // its fixtures' contacts in `touches` (this step's pairs only)
+    uint32_t touchCount;
   };
   struct Touch {
     uint64_t key;
