@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arenas/ArenaBlocks.h"
+#include "arenas/movers/Traps.h"
 #include "arenas/tweened/FallingRocks.h"
 #include "arenas/tweened/LavaFloaters.h"
 #include "arenas/tweened/PlatTrap.h"
@@ -100,6 +101,7 @@ void PlaceTraps(const TweenedSite& s) {
   const auto& k = kPlace;
   GameObject* holder = Anchor(s, "PlatTrap", {0, s.floorTop});
   auto* trap = holder->AddComponent<PlatTrap>();
+  holder->AddComponent<VioetTrap>();
   const float x = s.half + k.trapOut;
   const Vec2 side{k.trapWidth, k.thickness};
   trap->leftPlatf = MovingBlock(s, holder->transform(), "TrapLeft", {-x, k.trapRise}, side, kPal.trap);
