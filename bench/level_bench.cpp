@@ -12,6 +12,7 @@
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/TileTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -134,8 +135,17 @@ std::vector<game::TileData> FunctionLayout(Layout layout) {
 
 struct StepCost {
   double us = 0;
+  double box2dUs = 0;  // of which Box2D's own step
   double allocs = 0;
 };
+
+// Time inside b2World::Step, through the world's probe.
+std::chrono::steady_clock::time_point g_box2dStart;
+double g_box2dUs = 0;
+void Box2DProbe(bool before) {
+  if (before) g_box2dStart = std::chrono::steady_clock::now();
+  else g_box2dUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - g_box2dStart).count();
+}
 
 StepCost MeasureLayout(Layout layout) {
   eng::Engine engine;
@@ -150,21 +160,26 @@ StepCost MeasureLayout(Layout layout) {
   const int kSteps = 200;
   long a0 = benchalloc::g_mallocs.load();
   benchalloc::g_counting = true;
+  g_box2dUs = 0;
+  eng::PhysicsWorld::Get().box2dStepProbe = &Box2DProbe;
   auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < kSteps; ++i) engine.StepOnce();
   auto t1 = std::chrono::steady_clock::now();
+  eng::PhysicsWorld::Get().box2dStepProbe = nullptr;
   benchalloc::g_counting = false;
-  return {std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps,
+  return {std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps, g_box2dUs / kSteps,
           static_cast<double>(benchalloc::g_mallocs.load() - a0) / kSteps};
 }
 
 // The two layouts side by side, each the fastest of its iterations.
 void BM_FunctionBlockLevelStep(benchmark::State& state) {
-  double blocks = 1e9, plain = 1e9, undriven = 1e9, allocs = 0;
+  double blocks = 1e9, plain = 1e9, undriven = 1e9, allocs = 0, blocksBox2d = 0, plainBox2d = 0;
   for (auto _ : state) {
     StepCost b = MeasureLayout(Layout::kBlocks);
     StepCost p = MeasureLayout(Layout::kPlain);
     StepCost u = MeasureLayout(Layout::kUndriven);
+    if (b.us < blocks) blocksBox2d = b.box2dUs;
+    if (p.us < plain) plainBox2d = p.box2dUs;
     blocks = std::min(blocks, b.us);
     plain = std::min(plain, p.us);
     undriven = std::min(undriven, u.us);
@@ -174,6 +189,11 @@ void BM_FunctionBlockLevelStep(benchmark::State& state) {
   state.counters["blocks_step_us"] = blocks;
   state.counters["plain_step_us"] = plain;
   state.counters["ratio"] = blocks / plain;
+  // Box2D's own step of the function-block layout against the whole plain step: the part of
+  // the ratio no game code can take away.
+  state.counters["blocks_box2d_us"] = blocksBox2d;
+  state.counters["plain_box2d_us"] = plainBox2d;
+  state.counters["box2d_alone_ratio"] = (plain - plainBox2d + blocksBox2d) / plain;
   state.counters["undriven_step_us"] = undriven;
   state.counters["allocs_per_step"] = allocs;
 }

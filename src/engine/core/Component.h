@@ -82,6 +82,9 @@ class Component {
                            kQuietTriggerEnter = 8, kQuietTriggerStay = 16, kQuietTriggerExit = 32,
                            kQuietContacts = 63;
   uint8_t quietContactHooks() const { return quietContacts_; }
+  /// Changes whenever a component with some contact hook of its own joins or leaves any object,
+  /// so contact receivers can be cached until then.
+  static uint32_t ContactHooksGeneration() { return contactHooksGen_; }
 
  private:
   friend class GameObject;
@@ -97,6 +100,10 @@ class Component {
   static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   uint8_t emptyHooks_ = 0;      // phases whose hook is the base one
   uint8_t quietContacts_ = 0;
+  static inline uint32_t contactHooksGen_ = 1;
+  void NoteContactHooksChange() const {
+    if (quietContacts_ != kQuietContacts) ++contactHooksGen_;
+  }
 };
 
 }  // namespace eng

@@ -42,6 +42,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->go_ = this;
+  raw->NoteContactHooksChange();
   components_.push_back(std::move(c));
   scene_->OnComponentAdded(raw);
 }

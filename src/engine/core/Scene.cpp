@@ -287,10 +287,19 @@ void Scene::Sweep(double gameTime) {
   for (auto& list : phases_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   for (auto& o : objects_) {
-    if (o->destroyed()) continue;
-    if (o->layoutRect_ && o->layoutRect_->destroyed()) o->layoutRect_ = nullptr;
     auto& cs = o->components_;
-    cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed(); }), cs.end());
+    if (o->destroyed()) {
+      for (auto& c : cs) c->NoteContactHooksChange();
+      continue;
+    }
+    if (o->layoutRect_ && o->layoutRect_->destroyed()) o->layoutRect_ = nullptr;
+    cs.erase(std::remove_if(cs.begin(), cs.end(),
+                            [](auto& c) {
+                              if (!c->destroyed()) return false;
+                              c->NoteContactHooksChange();
+                              return true;
+                            }),
+             cs.end());
   }
   if (anyDeadObject) {
     // Children of a dead object are dead too; free them all together.

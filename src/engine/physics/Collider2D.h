@@ -87,8 +87,8 @@ class Collider2D : public Component {
   uint32_t id_ = 0;
   uint32_t seenVersion_ = 0;
   uint32_t seenRbGen_ = 0;
-  uint32_t recvGen_ = 0;     // cache key of hasReceivers_
-  size_t recvCount_ = 0;
+  uint32_t recvGen_ = 0;     // cache keys of hasReceivers_: body and contact-hook generations
+  uint32_t recvHooksGen_ = 0;
   int seenLayer_ = -1;
   bool trigger_ = false;
   bool shapeDirty_ = true;

@@ -79,14 +79,16 @@ void PhysicsWorld::Impl::SayGoodbye(b2Fixture* f) {
 }
 
 bool PhysicsWorld::HasReceivers(Collider2D* c) {
-  GameObject* go = c->gameObject();
-  Rigidbody2D* rb = c->rb_.get();
-  GameObject* bgo = rb ? rb->gameObject() : nullptr;
-  if (bgo == go) bgo = nullptr;
-  size_t n = go->components().size() + (bgo ? bgo->components().size() : 0);
-  if (n != c->recvCount_ || c->recvGen_ != rbGen_) {
-    c->recvCount_ = n;
+  // Asked for both sides of every touching pair each step: kept until a body changes or a
+  // component with contact hooks comes or goes anywhere.
+  const uint32_t hooks = Component::ContactHooksGeneration();
+  if (c->recvGen_ != rbGen_ || c->recvHooksGen_ != hooks) {
     c->recvGen_ = rbGen_;
+    c->recvHooksGen_ = hooks;
+    GameObject* go = c->gameObject();
+    Rigidbody2D* rb = c->rb_.get();
+    GameObject* bgo = rb ? rb->gameObject() : nullptr;
+    if (bgo == go) bgo = nullptr;
     bool any = false;
     uint8_t stays = 0;
     auto look = [&](const GameObject* g) {
@@ -120,6 +122,9 @@ void PhysicsWorld::GatherContacts() {
     Collider2D* ca = ColliderOf(fa);
     Collider2D* cb = ColliderOf(fb);
     if (!ca || !cb || ca == cb) continue;
+    // A pair that nobody hears is left out (most touching pairs: blocks on the ground); its
+    // events would be dropped at delivery anyway.
+    if (!HasReceivers(ca) && !HasReceivers(cb)) continue;
     bool flip = ca->id_ > cb->id_;
     I.touches.push_back({PairKey(ca->id_, cb->id_), order++, c, flip ? cb : ca, flip ? ca : cb, flip,
                          fa->IsSensor() || fb->IsSensor()});
@@ -138,8 +143,7 @@ void PhysicsWorld::GatherContacts() {
     // Advance outside the || so a trigger met first does not stop the scan.
     for (; j < n && I.touches[j].key == I.touches[i].key; ++j) trigger = trigger || I.touches[j].trigger;
     Impl::Touch& t0 = I.touches[i];
-    bool listened = HasReceivers(t0.a) || HasReceivers(t0.b);
-    I.cur.push_back({t0.key, t0.a, t0.b, 0, 0, Vec2{}, trigger, listened, static_cast<uint32_t>(i),
+    I.cur.push_back({t0.key, t0.a, t0.b, 0, 0, Vec2{}, trigger, true, static_cast<uint32_t>(i),
                      static_cast<uint32_t>(j - i)});
     i = j;
   }
@@ -171,6 +175,11 @@ void PhysicsWorld::GatherContacts() {
   // Diff against the previous step: enter, stay, exit.
   I.events.clear();
   size_t a = 0, b = 0;
+  auto stay = [&](Impl::Pair& p) {
+    if (!HasStayReceivers(p.a, p.trigger) && !HasStayReceivers(p.b, p.trigger)) return;
+    fillPoints(p);
+    I.events.push_back({Impl::Kind::Stay, p});
+  };
   auto enter = [&](Impl::Pair& p) {
     fillPoints(p);
     Impl::Pair q = p;
@@ -181,6 +190,13 @@ void PhysicsWorld::GatherContacts() {
       }
     I.events.push_back({Impl::Kind::Enter, q});
   };
+  // Not heard last step: it began touching now, or it was touching before anybody listened
+  // (then it goes on as a stay, as if it had been heard all along).
+  auto arrive = [&](Impl::Pair& p) {
+    for (const Impl::Begin& bg : I.begins)
+      if (bg.key == p.key) return enter(p);
+    stay(p);
+  };
   auto exit = [&](const Impl::Pair& p) {
     Impl::Pair q = p;
     q.pointCount = 0;
@@ -189,17 +205,15 @@ void PhysicsWorld::GatherContacts() {
   };
   while (a < I.cur.size() || b < I.prev.size()) {
     if (b == I.prev.size() || (a < I.cur.size() && I.cur[a].key < I.prev[b].key)) {
-      enter(I.cur[a++]);
+      arrive(I.cur[a++]);
     } else if (a == I.cur.size() || I.prev[b].key < I.cur[a].key) {
       exit(I.prev[b++]);
     } else {
       if (I.cur[a].trigger != I.prev[b].trigger) {
         exit(I.prev[b]);
         enter(I.cur[a]);
-      } else if (I.cur[a].listened &&
-                 (HasStayReceivers(I.cur[a].a, I.cur[a].trigger) || HasStayReceivers(I.cur[a].b, I.cur[a].trigger))) {
-        fillPoints(I.cur[a]);
-        I.events.push_back({Impl::Kind::Stay, I.cur[a]});
+      } else {
+        stay(I.cur[a]);
       }
       ++a;
       ++b;
