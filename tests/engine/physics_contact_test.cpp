@@ -118,6 +118,33 @@ TEST_F(PhysicsTest, AnEnterHookAloneStillGetsItsPointsAndStaysStartWithAStayHook
   EXPECT_EQ(enters->enters, 1);
 }
 
+// Pairs nobody hears are not followed; one that gains a listener while touching goes on as
+// stays (no late enter), on the collider's object or its body's, and ends with its exit.
+TEST_F(PhysicsTest, AListenerAddedToAPairAlreadyTouchingGetsStaysThenItsExit) {
+  GameObject* floor = Floor();
+  GameObject* crate = Crate({0, 0.5f});
+  GameObject* body = Object("Body", {4, 0.6f});
+  body->AddComponent<Rigidbody2D>();
+  GameObject* foot = Object("Foot", {4, 0.1f}, 0, body->transform());
+  foot->AddComponent<BoxCollider2D>()->SetSize({1, 0.2f});
+  Step(30);
+  auto* onFloor = floor->AddComponent<ContactProbe>();
+  auto* onBody = body->AddComponent<ContactProbe>();
+  Step(5);
+  EXPECT_EQ(onFloor->enter, 0);
+  EXPECT_EQ(onFloor->stay, 10);  // the crate's and the foot's
+  EXPECT_EQ(onBody->enter, 0);
+  EXPECT_EQ(onBody->stay, 5);
+  EXPECT_EQ(onBody->lastStay.otherCollider, foot->GetComponent<Collider2D>());
+  Destroy(crate);
+  Step();
+  EXPECT_EQ(onFloor->exit, 1);
+  // A crate that lands afterwards is a new pair: enter, then stays.
+  Crate({-4, 2});
+  Step(60);
+  EXPECT_EQ(onFloor->enter, 1);
+}
+
 TEST_F(PhysicsTest, StayEveryStepAndExitOnDestroy) {
   GameObject* floor = Floor();
   auto* fprobe = floor->AddComponent<ContactProbe>();
