@@ -248,6 +248,17 @@ void HeadlessMatch::Observe() {
   }
 }
 
+std::vector<Rigidbody2D*> HeadlessMatch::LivingFighterBodies() const {
+  std::vector<Rigidbody2D*> out;
+  for (const Place& p : places_) {
+    const CharHP* h = p.hp.get();
+    if (h && h->death) continue;
+    for (const auto& rb : p.bodies)
+      if (Rigidbody2D* b = rb.get()) out.push_back(b);
+  }
+  return out;
+}
+
 bool HeadlessMatch::decided() const {
   MatchSceneRefs* refs = Refs();
   StickmanManag* ref = refs ? refs->referee.get() : nullptr;

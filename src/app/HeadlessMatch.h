@@ -12,6 +12,7 @@
 
 namespace eng {
 class Engine;
+class Rigidbody2D;
 }
 
 namespace game {
@@ -78,6 +79,8 @@ class HeadlessMatch {
   int steps() const { return steps_; }
   bool decided() const;
   eng::Engine& engine() { return *engine_; }
+  /// The body parts of the fighters still alive (for checks on where they ended).
+  std::vector<eng::Rigidbody2D*> LivingFighterBodies() const;
   /// Non-zero when the set-up could not build what was asked: 2 for an edited arena past the
   /// stored levels, 4 for an edited level that does not read; `message` says which.
   int SetupFailure(std::string& message) const;
