@@ -2,9 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/render/Geometry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -117,4 +119,70 @@ TEST(RenderSdl, UprightGradientsAndTurnedShapesFillWhatTheyCover) {
   EXPECT_NE(o.At(83, 33), 0x00FF00u);
   EXPECT_EQ(o.At(27, 13), 0xFFFFFFu);
   EXPECT_NE(o.At(13, 27), 0xFFFFFFu);
+}
+
+namespace {
+// Pixels whose covered state differs from the shape's: a pixel is inside when its centre is
+// (even-odd rule), in the back end's y-up pixel coordinates.
+int PixelsOffTheShape(const std::vector<Vec2>& poly, const Offscreen& o) {
+  int differ = 0;
+  for (int y = 0; y < o.surface->h; ++y)
+    for (int x = 0; x < o.surface->w; ++x) {
+      const float px = float(x) + 0.5f, py = float(o.surface->h - y) - 0.5f;
+      bool in = false;
+      for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > py) != (poly[j].y > py) &&
+            px < poly[j].x + (py - poly[j].y) * (poly[i].x - poly[j].x) / (poly[i].y - poly[j].y))
+          in = !in;
+      differ += in != (o.At(x, o.surface->h - 1 - y) == 0xFFFFFFu);
+    }
+  return differ;
+}
+
+std::vector<Vertex2D> Solid(const std::vector<Vec2>& poly, Color c) {
+  std::vector<Vec2> tris;
+  geom::Triangulate(poly, tris);
+  std::vector<Vertex2D> out;
+  for (Vec2 p : tris) out.push_back({p, c});
+  return out;
+}
+
+std::vector<Vec2> Circle(Vec2 c, float r, int n) {
+  std::vector<Vec2> p;
+  for (int i = 0; i < n; ++i) {
+    float a = 6.2831853f * float(i) / float(n);
+    p.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+  }
+  return p;
+}
+}  // namespace
+
+// One-colour opaque shapes are filled a row at a time (convex fans by their outline, other
+// meshes by their triangles, a concave one with a gap in some row by SDL's own triangles): each
+// covers the pixels whose centre it holds, but for SDL's rounding of the concave one's edges.
+TEST(RenderSdl, OneColourShapesCoverThePixelsWhoseCentresTheyHold) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> poly;
+    int slack;
+  };
+  const Case cases[] = {
+      {"circle", Circle({60, 50}, 30, 48), 0},
+      {"circle past the right and top edges", Circle({190, 90}, 40, 64), 0},
+      {"thin sliver", {{5, 5}, {195, 8}, {195, 9}}, 0},
+      {"turned box", {{100, 10}, {140, 50}, {100, 90}, {60, 50}}, 0},
+      {"concave L", {{20, 10}, {80, 10}, {80, 30}, {40, 30}, {40, 90}, {20, 90}}, 0},
+      {"concave U", {{20, 10}, {80, 10}, {80, 90}, {60, 90}, {60, 30}, {40, 30}, {40, 90}, {20, 90}}, 40},
+      {"far off the target", Circle({-500, -500}, 20, 32), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Offscreen o;
+    ASSERT_TRUE(o.be) << SDL_GetError();
+    o.be->BeginFrame();
+    o.be->Clear(Color::black());
+    o.be->FillTriangles(Solid(c.poly, Color::white()));
+    o.be->EndFrame();
+    EXPECT_LE(PixelsOffTheShape(c.poly, o), c.slack);
+  }
 }

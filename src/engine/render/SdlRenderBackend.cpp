@@ -104,7 +104,180 @@ bool UprightRectangle(const std::vector<SDL_Vertex>& v, SDL_FRect& out, SDL_Colo
   out = {x0, y0, x1 - x0, y1 - y0};
   return true;
 }
+
+bool OneColour(const std::vector<SDL_Vertex>& v) {
+  for (const SDL_Vertex& p : v)
+    if (!SameColour(p.color, v[0].color)) return false;
+  return true;
+}
 }  // namespace
+
+// A one-colour opaque mesh whose triangles tile each pixel row in one unbroken span (circles,
+// capsules, turned boxes: every convex shape) is filled a row at a time, pixels taken by their
+// centres. The software renderer sets up and walks each triangle pixel by pixel, many times
+// slower; a mesh with a gap or an overlap in some row goes to it whole.
+bool SdlRenderBackend::FillAsRows(const std::vector<SDL_Vertex>& v, SDL_Color c) {
+  const int h = height(), w = width();
+  if (h <= 0 || w <= 0 || v.empty() || v.size() % 3 != 0) return false;
+  for (const SDL_Vertex& q : v)
+    if (!std::isfinite(q.position.x) || !std::isfinite(q.position.y)) return false;
+  rows_.resize(static_cast<size_t>(h));
+  int top = h, bottom = -1;
+  if (!ConvexFanRows(v, top, bottom)) {
+    top = h;
+    bottom = -1;
+    if (!TriangleRows(v, top, bottom)) return false;
+  }
+  rowRects_.clear();
+  for (int r = top; r <= bottom; ++r) {
+    const RowSpan& s = rows_[static_cast<size_t>(r)];
+    if (s.x1 <= s.x0) continue;
+    if (!rowRects_.empty() && rowRects_.back().x == s.x0 && rowRects_.back().w == s.x1 - s.x0 &&
+        rowRects_.back().y + rowRects_.back().h == r) {
+      ++rowRects_.back().h;  // the same span as the row above: one taller rectangle
+      continue;
+    }
+    rowRects_.push_back({s.x0, r, s.x1 - s.x0, 1});
+  }
+  if (rowRects_.empty()) return true;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRects(renderer_, rowRects_.data(), static_cast<int>(rowRects_.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+namespace {
+// Pixel columns whose centre lies in [xl, xr).
+void Columns(float xl, float xr, int w, int& x0, int& x1) {
+  x0 = static_cast<int>(std::ceil(std::clamp(xl, -1.f, float(w) + 1) - 0.5f));
+  x1 = static_cast<int>(std::ceil(std::clamp(xr, -1.f, float(w) + 1) - 0.5f));
+}
+// Rows whose centre lies in [ylo, yhi), within the target.
+void Rows(float ylo, float yhi, int h, int& r0, int& r1) {
+  r0 = std::max(static_cast<int>(std::ceil(std::max(ylo, -1.f) - 0.5f)), 0);
+  r1 = std::min(static_cast<int>(std::ceil(std::min(yhi, float(h) + 1) - 0.5f)), h);
+}
+// Where an edge crosses height y, taken from its lower end so that two triangles sharing the
+// edge find the same x.
+bool Crossing(const SDL_FPoint& p, const SDL_FPoint& q, float y, float& x) {
+  const bool up = p.y < q.y || (p.y == q.y && p.x < q.x);
+  const SDL_FPoint& a = up ? p : q;
+  const SDL_FPoint& b = up ? q : p;
+  if ((a.y <= y) == (b.y <= y)) return false;
+  x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+  return true;
+}
+bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
+// Rows from `top` on are set as they are first met; the rows between are always set.
+void SdlRenderBackend::ClearRows(int r, int& top, int& bottom) {
+  if (r >= top && r <= bottom) return;
+  const int from = bottom < 0 ? r : std::min(r, top), to = bottom < 0 ? r : std::max(r, bottom);
+  for (int k = from; k <= to; ++k)
+    if (k < top || k > bottom) rows_[static_cast<size_t>(k)] = RowSpan{};
+  top = std::min(top, r);
+  bottom = std::max(bottom, r);
+}
+
+// A fan about its first corner (as convex polygons are triangulated) whose outline is convex:
+// each row meets the outline twice, so only the outline's edges are walked.
+bool SdlRenderBackend::ConvexFanRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom) {
+  const size_t n = v.size() / 3;
+  outline_.clear();
+  outline_.push_back(v[0].position);
+  outline_.push_back(v[1].position);
+  for (size_t t = 0; t < n; ++t) {
+    if (!SamePoint(v[3 * t].position, v[0].position)) return false;
+    if (t > 0 && !SamePoint(v[3 * t + 1].position, v[3 * t - 1].position)) return false;
+    outline_.push_back(v[3 * t + 2].position);
+  }
+  // Convex and simple: every turn the same way, and the height rises and falls once.
+  const size_t m = outline_.size();
+  int sign = 0, flips = 0, lastDy = 0;
+  for (size_t i = 0; i < m; ++i) {
+    const SDL_FPoint& a = outline_[i];
+    const SDL_FPoint& b = outline_[(i + 1) % m];
+    const SDL_FPoint& c = outline_[(i + 2) % m];
+    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (s != 0) {
+      if (sign != 0 && s != sign) return false;
+      sign = s;
+    }
+    const int dy = b.y > a.y ? 1 : (b.y < a.y ? -1 : 0);
+    if (dy != 0) {
+      if (lastDy != 0 && dy != lastDy) ++flips;
+      lastDy = dy;
+    }
+  }
+  if (sign == 0 || flips > 2) return false;
+  const int h = height(), w = width();
+  for (size_t i = 0; i < m; ++i) {
+    const SDL_FPoint& a = outline_[i];
+    const SDL_FPoint& b = outline_[(i + 1) % m];
+    int r0 = 0, r1 = 0;
+    Rows(std::min(a.y, b.y), std::max(a.y, b.y), h, r0, r1);
+    for (int r = r0; r < r1; ++r) {
+      float x = 0;
+      if (!Crossing(a, b, float(r) + 0.5f, x)) continue;
+      const bool fresh = r < top || r > bottom;
+      ClearRows(r, top, bottom);
+      RowSpan& s = rows_[static_cast<size_t>(r)];
+      if (fresh || s.count == 0) {
+        s = RowSpan{0, 0, 1, x};
+      } else {
+        int x0 = 0, x1 = 0;
+        Columns(std::min(s.first, x), std::max(s.first, x), w, x0, x1);
+        s = RowSpan{x0, x1, 2, 0};
+      }
+    }
+  }
+  for (int r = top; r <= bottom; ++r) {
+    RowSpan& s = rows_[static_cast<size_t>(r)];
+    if (s.count == 1) s = RowSpan{};  // one crossing only: the row's centre grazes a corner
+  }
+  return true;
+}
+
+// Any triangle list: each row's spans must join into one, with no pixel counted twice.
+bool SdlRenderBackend::TriangleRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom) {
+  const int h = height(), w = width();
+  for (size_t t = 0; t < v.size(); t += 3) {
+    const SDL_FPoint* p[3] = {&v[t].position, &v[t + 1].position, &v[t + 2].position};
+    int r0 = 0, r1 = 0;
+    Rows(std::min({p[0]->y, p[1]->y, p[2]->y}), std::max({p[0]->y, p[1]->y, p[2]->y}), h, r0, r1);
+    for (int r = r0; r < r1; ++r) {
+      const float yc = float(r) + 0.5f;
+      float xl = INFINITY, xr = -INFINITY;
+      for (int e = 0; e < 3; ++e) {
+        float x = 0;
+        if (!Crossing(*p[e], *p[(e + 1) % 3], yc, x)) continue;
+        xl = std::min(xl, x);
+        xr = std::max(xr, x);
+      }
+      if (!(xr > xl)) continue;
+      int x0 = 0, x1 = 0;
+      Columns(xl, xr, w, x0, x1);
+      if (x1 <= x0) continue;
+      ClearRows(r, top, bottom);
+      RowSpan& s = rows_[static_cast<size_t>(r)];
+      if (s.count == 0) {
+        s = RowSpan{x0, x1, x1 - x0, 0};
+      } else {
+        s.x0 = std::min(s.x0, x0);
+        s.x1 = std::max(s.x1, x1);
+        s.count += x1 - x0;
+      }
+    }
+  }
+  for (int r = top; r <= bottom; ++r) {
+    const RowSpan& s = rows_[static_cast<size_t>(r)];
+    if (s.count != 0 && s.count != s.x1 - s.x0) return false;  // a gap or an overlap in this row
+  }
+  return true;
+}
 
 void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
   if (tris.empty()) return;
@@ -143,6 +316,7 @@ void SdlRenderBackend::SubmitTriangles(const std::vector<Vertex2D>& tris) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
+  if (opaque && OneColour(verts) && FillAsRows(verts, verts[0].color)) return;
   // Opaque shapes need no blending: without it the software renderer fills spans directly,
   // several times faster than blending every pixel.
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -42,6 +42,10 @@ class SdlRenderBackend : public RenderBackend {
 
  private:
   TTF_Font* Font(int px);
+  bool FillAsRows(const std::vector<SDL_Vertex>& v, SDL_Color c);
+  bool ConvexFanRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom);
+  bool TriangleRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom);
+  void ClearRows(int r, int& top, int& bottom);
   bool SaveScreenshot(const std::string& path);
   struct CachedText {
     SDL_Texture* tex = nullptr;
@@ -50,6 +54,15 @@ class SdlRenderBackend : public RenderBackend {
   };
   SDL_Renderer* renderer_;
   std::vector<SDL_Vertex> verts_;
+  // Per pixel row of the target: the covered span and the pixels (or outline crossings)
+  // counted into it; the first crossing while the second is awaited.
+  struct RowSpan {
+    int x0 = 0, x1 = 0, count = 0;
+    float first = 0;
+  };
+  std::vector<RowSpan> rows_;
+  std::vector<SDL_Rect> rowRects_;
+  std::vector<SDL_FPoint> outline_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<std::string, int>, CachedText> texts_;
   std::string screenshotPath_;
