@@ -1,17 +1,24 @@
 // Level files: decoding and encoding 10,000 rows, and building a level of 1,000 and of 10,000
-// plain static elements up to the end of the first physics step (the two side by side).
+// plain static elements up to the end of the first physics step (the two side by side), and the
+// function-block layout against the same rows of kind 0, stepped alone and played in a match.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "BenchAlloc.h"
+#include "app/HeadlessMatch.h"
 #include "editor/levelfile/LevelCodec.h"
+#include "editor/levelfile/LevelFileNames.h"
 #include "editor/tiles/Tile.h"
 #include "editor/tiles/TileTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -198,4 +205,75 @@ void BM_FunctionBlockLevelStep(benchmark::State& state) {
   state.counters["allocs_per_step"] = allocs;
 }
 BENCHMARK(BM_FunctionBlockLevelStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// The same layouts played as an edited arena in a two-bot match (health bars off, so only a fall
+// ends it): the match step the player meets, fighters, camera and interface included.
+StepCost MeasureMatch(Layout layout, const std::filesystem::path& dir) {
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / game::LevelFileNames::kFolder);
+  {
+    std::ofstream(dir / game::LevelFileNames::kFolder / "bench.lvl", std::ios::binary)
+        << game::EncodeLevel(FunctionLayout(layout));
+  }
+  game::HeadlessOptions o;
+  o.types = std::array<int, 4>{1, 1, -1, -1};
+  o.weapons = std::array<int, 4>{1, 1, 0, 0};  // swords: the level is what differs
+  o.map = 42;
+  o.seed = 3;
+  o.maxSteps = 1 << 30;
+  o.healthBars = false;
+  o.dataDir = dir.string();
+  StepCost best{1e9, 0, 0};
+  for (int tries = 0; tries < 5; ++tries) {
+    game::HeadlessMatch m(o);
+    int i = 0;
+    while (i < 50 && m.Step()) ++i;  // the first second: links made, lists filled
+    if (i < 50) continue;            // decided at once: a fresh one
+    const int kSteps = 200;
+    long a0 = benchalloc::g_mallocs.load();
+    benchalloc::g_counting = true;
+    g_box2dUs = 0;
+    eng::PhysicsWorld::Get().box2dStepProbe = &Box2DProbe;
+    int n = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    while (n < kSteps && m.Step()) ++n;
+    auto t1 = std::chrono::steady_clock::now();
+    eng::PhysicsWorld::Get().box2dStepProbe = nullptr;
+    benchalloc::g_counting = false;
+    if (n < kSteps) continue;
+    best = {std::chrono::duration<double, std::micro>(t1 - t0).count() / n, g_box2dUs / n,
+            static_cast<double>(benchalloc::g_mallocs.load() - a0) / n};
+    break;
+  }
+  std::filesystem::remove_all(dir);
+  return best;
+}
+
+void BM_FunctionBlockMatchStep(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "stickduel-block-bench";
+  // The plain arena's way in logs its set-up lines: expected here.
+  eng::Log::Sink old = eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+  double blocks = 1e9, plain = 1e9, allocs = 0, blocksBox2d = 0, plainBox2d = 0;
+  for (auto _ : state) {
+    StepCost b = MeasureMatch(Layout::kBlocks, dir);
+    StepCost p = MeasureMatch(Layout::kPlain, dir);
+    if (b.us < blocks) blocksBox2d = b.box2dUs;
+    if (p.us < plain) plainBox2d = p.box2dUs;
+    blocks = std::min(blocks, b.us);
+    plain = std::min(plain, p.us);
+    allocs = b.allocs;
+    state.SetIterationTime((b.us + p.us) * 1e-6);
+  }
+  eng::Log::SetSink(old);
+  state.counters["blocks_step_us"] = blocks;
+  state.counters["plain_step_us"] = plain;
+  state.counters["ratio"] = blocks / plain;
+  state.counters["blocks_box2d_us"] = blocksBox2d;
+  state.counters["plain_box2d_us"] = plainBox2d;
+  state.counters["box2d_alone_ratio"] = (plain - plainBox2d + blocksBox2d) / plain;
+  state.counters["allocs_per_step"] = allocs;
+}
+BENCHMARK(BM_FunctionBlockMatchStep)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
