@@ -8,6 +8,7 @@
 #include "editor/levelfile/SaveSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/storage/DataFiles.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 
@@ -130,6 +131,33 @@ TEST_F(EditorLevelsTest, SavingAfterALoadWritesTheLoadedLevelAndSaveAsKeepsTheOl
   EXPECT_EQ(Rows("C"), 2u);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(M()->mapsOption[static_cast<size_t>(M()->mapList->value())], "C");
+}
+
+// A write that fails on the way (the disk full, the game killed): a message, no "saved"
+// sound, the stored file and the name as they were; the next save goes through.
+TEST_F(EditorLevelsTest, AFailedSaveSaysSoAndKeepsTheStoredFileAndTheName) {
+  Place({0, 0});
+  Save("A");
+  const std::string before = Bytes("A");
+  ASSERT_FALSE(before.empty());
+  Place({5, 0});
+  auto coins = [&] {
+    int n = 0;
+    for (const auto& p : audio()->history()) n += p.clip == "coin";
+    return n;
+  };
+  const int coinsBefore = coins();
+  eng::SimulateWriteCrashForTests({eng::WriteCrash::At::BeforeRename, 0});
+  Save();
+  Frames(2);
+  EXPECT_EQ(Bytes("A"), before);
+  EXPECT_EQ(Name(), "A");
+  EXPECT_NE(Message().find("cannot save A"), std::string::npos) << Message();
+  EXPECT_EQ(coins(), coinsBefore);
+  EXPECT_EQ(Listed(), std::vector<std::string>{"A"});
+  Save();
+  EXPECT_EQ(Rows("A"), 2u);
+  EXPECT_EQ(coins(), coinsBefore + 1);
 }
 
 TEST_F(EditorLevelsTest, DeletingLoadsTheNextLevelAndTheLastLeavesAnEmptyScene) {
