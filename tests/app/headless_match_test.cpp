@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessMatch.h"
+#include "support/DataFolderTest.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/health/CharHP.h"
@@ -77,6 +78,9 @@ TEST(HeadlessMatch, SameSeedSameResultAndTheLineIsWellFormed) {
 }
 
 TEST(HeadlessMatch, EndThenReplayKeepsTheVictoryPoints) {
+  // Matches earlier in this process count towards the next advertisement, which would hold
+  // the replay button back.
+  ResetStorageForTests();
   HeadlessOptions o;
   o.types = std::array<int, 4>{0, 1, -1, -1};
   o.weapons = std::array<int, 4>{1, 1, 0, 0};

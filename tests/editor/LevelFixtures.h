@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/DataFolder.h"
+#include "support/DataFolderTest.h"
 
 namespace leveltest {
 
@@ -115,7 +116,7 @@ class LevelFolderTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     eng::DataFolder::SetOverride(dir);
-    eng::DataFiles::ResetMemoryForTests();
+    ResetStorageForTests();
     game::SaveData::SetCurrent(game::SaveData{});
     oldSink = eng::Log::SetSink([this](eng::LogLevel l, const std::string& m) {
       if (l >= eng::LogLevel::Warning) log.push_back(m);
@@ -124,6 +125,8 @@ class LevelFolderTest : public ::testing::Test {
   void TearDown() override {
     eng::Log::SetSink(oldSink);
     eng::DataFolder::SetMemoryOnly();
+    // Settings a match left pending would be written into the next test's folder otherwise.
+    ResetStorageForTests();
     game::SaveData::SetCurrent(game::SaveData{});
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -16,6 +16,14 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 
+/// Forgets what the storage keeps in memory (settings, save file, in-memory files), so nothing a
+/// test left pending is written into the next test's folder.
+inline void ResetStorageForTests() {
+  eng::Prefs::ResetForTests();
+  eng::SaveFile::ResetForTests();
+  eng::DataFiles::ResetMemoryForTests();
+}
+
 class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,11 +47,7 @@ class DataFolderTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
   // As a killed process would: nothing kept in memory, the next read goes to disk.
-  static void DropMemory() {
-    eng::Prefs::ResetForTests();
-    eng::SaveFile::ResetForTests();
-    eng::DataFiles::ResetMemoryForTests();
-  }
+  static void DropMemory() { ResetStorageForTests(); }
   eng::ScriptedAdService& UseScriptedAds() {
     auto s = std::make_unique<eng::ScriptedAdService>();
     ads = s.get();
