@@ -160,6 +160,24 @@ TEST_F(EditorLevelsTest, AFailedSaveSaysSoAndKeepsTheStoredFileAndTheName) {
   EXPECT_EQ(coins(), coinsBefore + 1);
 }
 
+// A removal the system refuses: a message, the file whole and listed, the level still open under
+// its name; asked again, it goes.
+TEST_F(EditorLevelsTest, AFailedDeleteSaysSoAndKeepsTheLevel) {
+  Place({0, 0});
+  Save("A");
+  const std::string before = Bytes("A");
+  eng::DataFiles::FailNextDeleteForTests();
+  Delete();
+  EXPECT_EQ(Bytes("A"), before);
+  EXPECT_EQ(Name(), "A");
+  EXPECT_EQ(Tiles().size(), 1u);
+  EXPECT_EQ(Listed(), std::vector<std::string>{"A"});
+  EXPECT_NE(Message().find("cannot delete A"), std::string::npos) << Message();
+  Delete();
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(Tiles().empty());
+}
+
 TEST_F(EditorLevelsTest, DeletingLoadsTheNextLevelAndTheLastLeavesAnEmptyScene) {
   const std::vector<std::string> names{"one", "three", "two"};
   for (const std::string& n : names) {

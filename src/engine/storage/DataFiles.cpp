@@ -100,12 +100,27 @@ bool Write(const std::string& folder, const std::string& name, const std::string
   return AtomicWrite(dir / name, bytes);
 }
 
+namespace {
+bool& failNextDelete() {
+  static bool fail = false;
+  return fail;
+}
+}  // namespace
+
+void FailNextDeleteForTests() { failNextDelete() = true; }
+
 bool Delete(const std::string& folder, const std::string& name) {
   if (!Check(folder, &name)) return false;
   fs::path dir = Dir(folder, false);
   if (dir.empty()) return memory()[folder].erase(name) > 0;
   std::error_code ec;
-  bool removed = fs::remove(dir / name, ec);
+  bool removed = false;
+  if (failNextDelete()) {
+    failNextDelete() = false;
+    ec = std::make_error_code(std::errc::permission_denied);
+  } else {
+    removed = fs::remove(dir / name, ec);
+  }
   if (ec) Log::Error("storage: cannot delete '", (dir / name).string(), "': ", ec.message());
   return removed;
 }
@@ -116,7 +131,10 @@ std::string FullPath(const std::string& folder, const std::string& name) {
   return dir.empty() ? std::string() : (dir / name).string();
 }
 
-void ResetMemoryForTests() { memory().clear(); }
+void ResetMemoryForTests() {
+  memory().clear();
+  failNextDelete() = false;
+}
 
 }  // namespace DataFiles
 }  // namespace eng

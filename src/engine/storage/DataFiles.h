@@ -25,6 +25,8 @@ bool Delete(const std::string& folder, const std::string& name);
 std::string FullPath(const std::string& folder, const std::string& name);
 /// Tests: forget the in-memory files.
 void ResetMemoryForTests();
+/// Tests: the next Delete of a file on disk is refused as the system would refuse it.
+void FailNextDeleteForTests();
 }  // namespace DataFiles
 
 }  // namespace eng
