@@ -179,30 +179,35 @@ StepCost MeasureLayout(Layout layout) {
 }
 
 // The two layouts side by side, each the fastest of its iterations.
-void BM_FunctionBlockLevelStep(benchmark::State& state) {
-  double blocks = 1e9, plain = 1e9, undriven = 1e9, allocs = 0, blocksBox2d = 0, plainBox2d = 0;
-  for (auto _ : state) {
-    StepCost b = MeasureLayout(Layout::kBlocks);
-    StepCost p = MeasureLayout(Layout::kPlain);
-    StepCost u = MeasureLayout(Layout::kUndriven);
-    if (b.us < blocks) blocksBox2d = b.box2dUs;
-    if (p.us < plain) plainBox2d = p.box2dUs;
-    blocks = std::min(blocks, b.us);
-    plain = std::min(plain, p.us);
-    undriven = std::min(undriven, u.us);
-    allocs = b.allocs;
+struct SideBySide {
+  StepCost blocks{1e9, 0, 0}, plain{1e9, 0, 0};
+  void Add(benchmark::State& state, const StepCost& b, const StepCost& p) {
+    if (b.us < blocks.us) blocks = b;
+    if (p.us < plain.us) plain = p;
     state.SetIterationTime((b.us + p.us) * 1e-6);
   }
-  state.counters["blocks_step_us"] = blocks;
-  state.counters["plain_step_us"] = plain;
-  state.counters["ratio"] = blocks / plain;
-  // Box2D's own step of the function-block layout against the whole plain step: the part of
-  // the ratio no game code can take away.
-  state.counters["blocks_box2d_us"] = blocksBox2d;
-  state.counters["plain_box2d_us"] = plainBox2d;
-  state.counters["box2d_alone_ratio"] = (plain - plainBox2d + blocksBox2d) / plain;
+  void Report(benchmark::State& state) const {
+    state.counters["blocks_step_us"] = blocks.us;
+    state.counters["plain_step_us"] = plain.us;
+    state.counters["ratio"] = blocks.us / plain.us;
+    // Box2D's own step of the function-block layout against the whole plain step: the part of
+    // the ratio no game code can take away.
+    state.counters["blocks_box2d_us"] = blocks.box2dUs;
+    state.counters["plain_box2d_us"] = plain.box2dUs;
+    state.counters["box2d_alone_ratio"] = (plain.us - plain.box2dUs + blocks.box2dUs) / plain.us;
+    state.counters["allocs_per_step"] = blocks.allocs;
+  }
+};
+
+void BM_FunctionBlockLevelStep(benchmark::State& state) {
+  SideBySide best;
+  double undriven = 1e9;
+  for (auto _ : state) {
+    best.Add(state, MeasureLayout(Layout::kBlocks), MeasureLayout(Layout::kPlain));
+    undriven = std::min(undriven, MeasureLayout(Layout::kUndriven).us);
+  }
+  best.Report(state);
   state.counters["undriven_step_us"] = undriven;
-  state.counters["allocs_per_step"] = allocs;
 }
 BENCHMARK(BM_FunctionBlockLevelStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 }  // namespace
@@ -255,25 +260,10 @@ void BM_FunctionBlockMatchStep(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "stickduel-block-bench";
   // The plain arena's way in logs its set-up lines: expected here.
   eng::Log::Sink old = eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
-  double blocks = 1e9, plain = 1e9, allocs = 0, blocksBox2d = 0, plainBox2d = 0;
-  for (auto _ : state) {
-    StepCost b = MeasureMatch(Layout::kBlocks, dir);
-    StepCost p = MeasureMatch(Layout::kPlain, dir);
-    if (b.us < blocks) blocksBox2d = b.box2dUs;
-    if (p.us < plain) plainBox2d = p.box2dUs;
-    blocks = std::min(blocks, b.us);
-    plain = std::min(plain, p.us);
-    allocs = b.allocs;
-    state.SetIterationTime((b.us + p.us) * 1e-6);
-  }
+  SideBySide best;
+  for (auto _ : state) best.Add(state, MeasureMatch(Layout::kBlocks, dir), MeasureMatch(Layout::kPlain, dir));
   eng::Log::SetSink(old);
-  state.counters["blocks_step_us"] = blocks;
-  state.counters["plain_step_us"] = plain;
-  state.counters["ratio"] = blocks / plain;
-  state.counters["blocks_box2d_us"] = blocksBox2d;
-  state.counters["plain_box2d_us"] = plainBox2d;
-  state.counters["box2d_alone_ratio"] = (plain - plainBox2d + blocksBox2d) / plain;
-  state.counters["allocs_per_step"] = allocs;
+  best.Report(state);
 }
 BENCHMARK(BM_FunctionBlockMatchStep)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
