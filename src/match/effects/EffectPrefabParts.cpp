@@ -15,9 +15,13 @@ SpriteRenderer* AddShapeSprite(GameObject* go, Sprite s, Color c, int order) {
   return sr;
 }
 
-void HitOthers(ColisionAera* a) {
+ColisionAera* AddOthersArea(GameObject* go, float damage) {
+  auto* a = go->AddComponent<ColisionAera>();
+  a->DAMAGE = damage;
   a->ContactBlue = false;
   a->ContactRed = a->ContactGreen = a->ContactPurple = true;
+  a->SetEnabled(false);
+  return a;
 }
 
 Rigidbody2D* AddEffectBody(GameObject* go, float mass, BodyType type) {

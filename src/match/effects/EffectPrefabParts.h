@@ -16,8 +16,9 @@ CircleCollider2D* AddCircle(GameObject* go, float diameter, bool trigger);
 
 /// A shape sprite on `go`: `s` in `c`, drawn at `order`.
 SpriteRenderer* AddShapeSprite(GameObject* go, Sprite s, Color c, int order);
-/// Templates are authored for team 0: the area hits every side but team 0.
-void HitOthers(ColisionAera* a);
+/// A damage area on `go` dealing `damage` to every side but team 0 (templates are authored for
+/// team 0), off until its effect switches it on.
+ColisionAera* AddOthersArea(GameObject* go, float damage);
 
 /// A copy of template `base` named `name` that hides itself `life` physics steps after it is
 /// shown; switched off. Null when `base` is not a template.

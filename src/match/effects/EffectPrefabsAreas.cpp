@@ -64,10 +64,7 @@ GameObject* BuildDamageArea(Scene& scene) {
   auto* box = go->AddComponent<BoxCollider2D>();
   box->SetSize(kT.areaSize);
   box->SetTrigger(true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = kT.areaDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, kT.areaDamage);
   Look(go, Sprite::Box(kT.areaSize.x, kT.areaSize.y), kT.areaColor);
   auto* eff = go->AddComponent<Effect>();
   eff->GameObjlayer = {go};
@@ -95,11 +92,8 @@ GameObject* BuildExplosion(Scene& scene) {
   auto* circle = go->AddComponent<CircleCollider2D>();
   circle->SetRadius(kT.blastDiameter * 0.5f);
   circle->SetTrigger(true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = kT.blastDamage;
+  auto* area = AddOthersArea(go, kT.blastDamage);
   area->RemoveCollider = true;  // the push goes on after the hit
-  HitOthers(area);
-  area->SetEnabled(false);
   auto* push = go->AddComponent<PointEffector2D>();
   push->forceMagnitude = kT.blastPush;
   push->SetColliderMask(Layers::OtherSidesMask());

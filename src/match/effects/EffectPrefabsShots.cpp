@@ -73,10 +73,7 @@ GameObject* BuildRingShot(Scene& scene) {
   go->SetLayer(Layers::kWeaponAbility[0]);
   Body(go, kT.ringShotMass);
   Circle(go, kT.ringShotDiameter, true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = kT.ringShotDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, kT.ringShotDamage);
   go->AddComponent<DestroyInTime>()->timeToDesactive = kT.ringShotLife;
   Look(go, Sprite::Circle(kT.ringShotDiameter));
   auto* eff = go->AddComponent<Effect>();
@@ -174,9 +171,7 @@ GameObject* BuildReturnShot(Scene& scene) {
   go->SetLayer(Layers::kWeaponAbility[0]);
   auto* rb = Body(go, kT.returnMass);
   auto* cc = Circle(go, kT.returnDiameter, true);
-  auto* area = go->AddComponent<ColisionAera>();
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, 0);  // it pushes; it deals no damage
   auto* push = go->AddComponent<AreaEffector2D>();
   uint32_t others = 0;
   for (int t = 1; t < 4; ++t) others |= 1u << Layers::kBody[static_cast<size_t>(t)];
@@ -202,10 +197,7 @@ GameObject* BuildSteeredShot(Scene& scene) {
   go->SetLayer(Layers::kWeaponAbility[0]);
   auto* rb = Body(go, kT.steeredMass);
   Circle(go, kT.steeredDiameter, false);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = kT.steeredDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, kT.steeredDamage);
   auto* eff = go->AddComponent<Effect>();
   eff->GameObjlayer = {go};
   eff->colAera = {area};

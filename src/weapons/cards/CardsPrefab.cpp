@@ -135,10 +135,7 @@ GameObject* BuildCard(Scene& s) {
   burst->SetLayer(Layers::kWeaponAbility[0]);
   AddEffectBody(burst, k.cardMass, BodyType::Kinematic);
   AddCircle(burst, k.burstDiameter, true);
-  auto* area = burst->AddComponent<ColisionAera>();
-  HitOthers(area);
-  area->DAMAGE = kCard.restDamage;
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(burst, kCard.restDamage);
   AddShapeSprite(burst, Sprite::Circle(k.burstDiameter), k.burst, k.order + 4);
   burst->SetActive(false);
 

@@ -144,10 +144,7 @@ GameObject* BuildFlashlightLight(Scene& s) {
   go->SetLayer(Layers::kWeaponAbility[0]);
   go->transform()->SetLocalScale(Vec3{k.lightScale, k.lightScale, 1});
   AddCircle(go, 1.f, true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = k.lightDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, k.lightDamage);
   AddShapeSprite(go, Sprite::Circle(1.f), k.lightColor, k.order + 2);
   auto* eff = go->AddComponent<Effect>();
   eff->GameObjlayer = {go};

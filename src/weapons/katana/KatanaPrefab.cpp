@@ -79,10 +79,7 @@ Effect* AddFire(Scene& s, Transform* parent) {
   auto* box = go->AddComponent<BoxCollider2D>();
   box->SetSize({k.fireWidth, k.bladeLength});
   box->SetTrigger(true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = k.fireDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, k.fireDamage);
   go->AddComponent<DestroyInTime>()->timeToDesactive = k.fireSteps;
   AddShapeSprite(go, Sprite::Box(k.fireWidth, k.bladeLength), k.flame, k.order - 1);
   auto* fire = go->AddComponent<Effect>();

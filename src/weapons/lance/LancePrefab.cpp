@@ -143,10 +143,7 @@ GameObject* BuildOrb(Scene& s) {
   GameObject* go = s.CreateGameObject(kOrbPrefab);
   go->SetLayer(Layers::kWeaponAbility[0]);
   AddCircle(go, k.orbDiameter, true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = k.orbDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, k.orbDamage);
   AddShapeSprite(go, Sprite::Circle(k.orbDiameter), k.orb, k.order + 3);
   go->AddComponent<DestroyInTime>()->timeToDesactive = k.orbLife;
   auto* eff = go->AddComponent<Effect>();

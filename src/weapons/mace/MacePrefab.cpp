@@ -158,10 +158,7 @@ GameObject* BuildIceSpike(Scene& s) {
   auto* col = go->AddComponent<PolygonCollider2D>();
   col->SetPoints(outline);
   col->SetTrigger(true);
-  auto* area = go->AddComponent<ColisionAera>();
-  area->DAMAGE = k.spikeDamage;
-  HitOthers(area);
-  area->SetEnabled(false);
+  auto* area = AddOthersArea(go, k.spikeDamage);
   AddShapeSprite(go, Sprite::Polygon(outline), k.ice, k.order);
   go->AddComponent<DestroyInTime>()->timeToDesactive = k.spikeLife;
   auto* eff = go->AddComponent<Effect>();

@@ -88,10 +88,7 @@ Portal* BuildPortal(Scene& s, Transform* parent, int i) {
   auto* zc = zoneGo->AddComponent<CircleCollider2D>();
   zc->SetRadius(k.zoneDiameter / 2);
   zc->SetTrigger(true);
-  auto* zone = zoneGo->AddComponent<ColisionAera>();
-  zone->DAMAGE = 0;
-  HitOthers(zone);
-  zone->SetEnabled(false);
+  auto* zone = AddOthersArea(zoneGo, 0);
 
   auto* eff = go->AddComponent<Effect>();
   eff->GameObjlayer = {zoneGo};
