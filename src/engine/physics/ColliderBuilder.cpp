@@ -111,20 +111,8 @@ void ColliderBuilder::Emit(const b2Shape& s) {
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c_);
   b2Fixture* f = host_->CreateFixture(&fd);
   c_.fixtures_.push_back(f);
-  // Box2D leaves contacts between sleeping bodies untouched: a fixture that appears over a
-  // body at rest would never meet it, so wake whatever it overlaps.
-  struct Waker : b2QueryCallback {
-    bool ReportFixture(b2Fixture* o) override {
-      if (o->GetBody()->GetType() != b2_staticBody) o->GetBody()->SetAwake(true);
-      return true;
-    }
-  } waker;
   if (host_->GetType() != b2_staticBody) host_->SetAwake(true);
-  for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, host_->GetTransform(), i);
-    host_->GetWorld()->QueryAABB(&waker, box);
-  }
+  WakeOverlapped(f);
 }
 
 void ColliderBuilder::AddConvexBody(const b2Vec2* v, int n, float radius) {

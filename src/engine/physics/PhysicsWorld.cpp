@@ -231,21 +231,23 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool keepShape) {
   QueueExits(c);
 }
 
-void PhysicsWorld::WakeOverlapping(Collider2D* c) {
-  // Box2D leaves contacts between sleeping bodies untouched: a shape that appears over a body
-  // at rest would never meet it.
+void WakeOverlapped(b2Fixture* f) {
   struct Waker : b2QueryCallback {
     bool ReportFixture(b2Fixture* o) override {
       if (o->GetBody()->GetType() != b2_staticBody) o->GetBody()->SetAwake(true);
       return true;
     }
   } waker;
-  for (b2Fixture* f : c->fixtures_)
-    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-      b2AABB box;
-      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
-      world_->QueryAABB(&waker, box);
-    }
+  b2Body* body = f->GetBody();
+  for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, body->GetTransform(), i);
+    body->GetWorld()->QueryAABB(&waker, box);
+  }
+}
+
+void PhysicsWorld::WakeOverlapping(Collider2D* c) {
+  for (b2Fixture* f : c->fixtures_) WakeOverlapped(f);
 }
 
 void PhysicsWorld::AddJoint(Joint2D* j) {

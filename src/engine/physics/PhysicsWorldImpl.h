@@ -25,6 +25,10 @@ void SetBodiesAt(Def& d, b2Body* a, Vec2 worldA, b2Body* b, Vec2 worldB) {
   d.localAnchorB = b->GetLocalPoint(ToB2(worldB));
 }
 
+/// Wakes every body a fixture overlaps. Box2D leaves contacts between sleeping bodies
+/// untouched: a shape that appears or moves over a body at rest would never meet it.
+void WakeOverlapped(b2Fixture* f);
+
 inline Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
