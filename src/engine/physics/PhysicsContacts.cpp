@@ -143,14 +143,14 @@ void PhysicsWorld::GatherContacts() {
     // Advance outside the || so a trigger met first does not stop the scan.
     for (; j < n && I.touches[j].key == I.touches[i].key; ++j) trigger = trigger || I.touches[j].trigger;
     Impl::Touch& t0 = I.touches[i];
-    I.cur.push_back({t0.key, t0.a, t0.b, 0, 0, Vec2{}, trigger, true, static_cast<uint32_t>(i),
+    I.cur.push_back({t0.key, t0.a, t0.b, 0, 0, Vec2{}, trigger, static_cast<uint32_t>(i),
                      static_cast<uint32_t>(j - i)});
     i = j;
   }
   // Points only for the events sent (most touching pairs are stays nothing handles), and the
   // relative velocity at the first.
   auto fillPoints = [&](Impl::Pair& p) {
-    if (p.trigger || !p.listened) return;
+    if (p.trigger) return;
     p.firstPoint = static_cast<uint32_t>(I.points.size());
     for (uint32_t k = p.firstTouch; k < p.firstTouch + p.touchCount; ++k) {
       const Impl::Touch& t = I.touches[k];
@@ -180,22 +180,23 @@ void PhysicsWorld::GatherContacts() {
     fillPoints(p);
     I.events.push_back({Impl::Kind::Stay, p});
   };
-  auto enter = [&](Impl::Pair& p) {
+  // The impact of a pair that began touching during this step.
+  auto began = [&](uint64_t key) -> const Impl::Begin* {
+    for (const Impl::Begin& bg : I.begins)
+      if (bg.key == key) return &bg;
+    return nullptr;
+  };
+  auto enter = [&](Impl::Pair& p, const Impl::Begin* bg) {
     fillPoints(p);
     Impl::Pair q = p;
-    for (const Impl::Begin& bg : I.begins)
-      if (bg.key == p.key) {
-        q.relVel = bg.relVel;
-        break;
-      }
+    if (bg) q.relVel = bg->relVel;
     I.events.push_back({Impl::Kind::Enter, q});
   };
   // Not heard last step: it began touching now, or it was touching before anybody listened
   // (then it goes on as a stay, as if it had been heard all along).
   auto arrive = [&](Impl::Pair& p) {
-    for (const Impl::Begin& bg : I.begins)
-      if (bg.key == p.key) return enter(p);
-    stay(p);
+    if (const Impl::Begin* bg = began(p.key)) enter(p, bg);
+    else stay(p);
   };
   auto exit = [&](const Impl::Pair& p) {
     Impl::Pair q = p;
@@ -211,7 +212,7 @@ void PhysicsWorld::GatherContacts() {
     } else {
       if (I.cur[a].trigger != I.prev[b].trigger) {
         exit(I.prev[b]);
-        enter(I.cur[a]);
+        enter(I.cur[a], began(I.cur[a].key));
       } else {
         stay(I.cur[a]);
       }

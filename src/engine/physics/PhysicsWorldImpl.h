@@ -49,6 +49,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
   };
   // One touching collider pair, as seen after a step. `a` has the lower id; points and
   // normals are stored from a towards b.
+  // A touching pair of colliders some component on either side listens to.
   struct Pair {
     uint64_t key;
     Collider2D* a;
@@ -57,7 +58,6 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener, pu
     uint32_t pointCount;
     Vec2 relVel;  // b's point velocity minus a's
     bool trigger;
-    bool listened;  // some non-physics component on either side may want it
     uint32_t firstTouch;  // its fixtures' contacts in `touches` (this step's pairs only)
     uint32_t touchCount;
   };
