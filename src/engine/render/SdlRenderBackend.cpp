@@ -110,44 +110,7 @@ bool OneColour(const std::vector<SDL_Vertex>& v) {
     if (!SameColour(p.color, v[0].color)) return false;
   return true;
 }
-}  // namespace
 
-// A one-colour opaque mesh whose triangles tile each pixel row in one unbroken span (circles,
-// capsules, turned boxes: every convex shape) is filled a row at a time, pixels taken by their
-// centres. The software renderer sets up and walks each triangle pixel by pixel, many times
-// slower; a mesh with a gap or an overlap in some row goes to it whole.
-bool SdlRenderBackend::FillAsRows(const std::vector<SDL_Vertex>& v, SDL_Color c) {
-  const int h = height(), w = width();
-  if (h <= 0 || w <= 0 || v.empty() || v.size() % 3 != 0) return false;
-  for (const SDL_Vertex& q : v)
-    if (!std::isfinite(q.position.x) || !std::isfinite(q.position.y)) return false;
-  rows_.resize(static_cast<size_t>(h));
-  int top = h, bottom = -1;
-  if (!ConvexFanRows(v, top, bottom)) {
-    top = h;
-    bottom = -1;
-    if (!TriangleRows(v, top, bottom)) return false;
-  }
-  rowRects_.clear();
-  for (int r = top; r <= bottom; ++r) {
-    const RowSpan& s = rows_[static_cast<size_t>(r)];
-    if (s.x1 <= s.x0) continue;
-    if (!rowRects_.empty() && rowRects_.back().x == s.x0 && rowRects_.back().w == s.x1 - s.x0 &&
-        rowRects_.back().y + rowRects_.back().h == r) {
-      ++rowRects_.back().h;  // the same span as the row above: one taller rectangle
-      continue;
-    }
-    rowRects_.push_back({s.x0, r, s.x1 - s.x0, 1});
-  }
-  if (rowRects_.empty()) return true;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderFillRects(renderer_, rowRects_.data(), static_cast<int>(rowRects_.size()));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  return true;
-}
-
-namespace {
 // Pixel columns whose centre lies in [xl, xr).
 void Columns(float xl, float xr, int w, int& x0, int& x1) {
   x0 = static_cast<int>(std::ceil(std::clamp(xl, -1.f, float(w) + 1) - 0.5f));
@@ -171,19 +134,47 @@ bool Crossing(const SDL_FPoint& p, const SDL_FPoint& q, float y, float& x) {
 bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
-// Rows from `top` on are set as they are first met; the rows between are always set.
-void SdlRenderBackend::ClearRows(int r, int& top, int& bottom) {
-  if (r >= top && r <= bottom) return;
-  const int from = bottom < 0 ? r : std::min(r, top), to = bottom < 0 ? r : std::max(r, bottom);
-  for (int k = from; k <= to; ++k)
-    if (k < top || k > bottom) rows_[static_cast<size_t>(k)] = RowSpan{};
-  top = std::min(top, r);
-  bottom = std::max(bottom, r);
+// A one-colour opaque mesh whose triangles tile each pixel row in one unbroken span (circles,
+// capsules, turned boxes: every convex shape) is filled a row at a time, pixels taken by their
+// centres. The software renderer sets up and walks each triangle pixel by pixel, many times
+// slower; a mesh with a gap or an overlap in some row goes to it whole.
+bool SdlRenderBackend::FillAsRows(const std::vector<SDL_Vertex>& v, SDL_Color c) {
+  const int h = height(), w = width();
+  if (h <= 0 || w <= 0 || v.empty() || v.size() % 3 != 0) return false;
+  float ylo = INFINITY, yhi = -INFINITY;
+  for (const SDL_Vertex& q : v) {
+    if (!std::isfinite(q.position.x) || !std::isfinite(q.position.y)) return false;
+    ylo = std::min(ylo, q.position.y);
+    yhi = std::max(yhi, q.position.y);
+  }
+  // The rows the mesh may cover start empty; the outline walk writes nothing when it refuses.
+  int top = 0, bottom = 0;
+  Rows(ylo, yhi, h, top, bottom);
+  rows_.resize(static_cast<size_t>(h));
+  std::fill(rows_.begin() + top, rows_.begin() + std::max(top, bottom), RowSpan{});
+  if (!ConvexFanRows(v, top, bottom) && !TriangleRows(v, top, bottom)) return false;
+  rowRects_.clear();
+  for (int r = top; r < bottom; ++r) {
+    const RowSpan& s = rows_[static_cast<size_t>(r)];
+    if (s.x1 <= s.x0) continue;
+    if (!rowRects_.empty() && rowRects_.back().x == s.x0 && rowRects_.back().w == s.x1 - s.x0 &&
+        rowRects_.back().y + rowRects_.back().h == r) {
+      ++rowRects_.back().h;  // the same span as the row above: one taller rectangle
+      continue;
+    }
+    rowRects_.push_back({s.x0, r, s.x1 - s.x0, 1});
+  }
+  if (rowRects_.empty()) return true;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRects(renderer_, rowRects_.data(), static_cast<int>(rowRects_.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 // A fan about its first corner (as convex polygons are triangulated) whose outline is convex:
 // each row meets the outline twice, so only the outline's edges are walked.
-bool SdlRenderBackend::ConvexFanRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom) {
+bool SdlRenderBackend::ConvexFanRows(const std::vector<SDL_Vertex>& v, int top, int bottom) {
   const size_t n = v.size() / 3;
   outline_.clear();
   outline_.push_back(v[0].position);
@@ -222,10 +213,8 @@ bool SdlRenderBackend::ConvexFanRows(const std::vector<SDL_Vertex>& v, int& top,
     for (int r = r0; r < r1; ++r) {
       float x = 0;
       if (!Crossing(a, b, float(r) + 0.5f, x)) continue;
-      const bool fresh = r < top || r > bottom;
-      ClearRows(r, top, bottom);
       RowSpan& s = rows_[static_cast<size_t>(r)];
-      if (fresh || s.count == 0) {
+      if (s.count == 0) {
         s = RowSpan{0, 0, 1, x};
       } else {
         int x0 = 0, x1 = 0;
@@ -234,15 +223,16 @@ bool SdlRenderBackend::ConvexFanRows(const std::vector<SDL_Vertex>& v, int& top,
       }
     }
   }
-  for (int r = top; r <= bottom; ++r) {
+  for (int r = top; r < bottom; ++r) {
     RowSpan& s = rows_[static_cast<size_t>(r)];
     if (s.count == 1) s = RowSpan{};  // one crossing only: the row's centre grazes a corner
   }
   return true;
 }
 
-// Any triangle list: each row's spans must join into one, with no pixel counted twice.
-bool SdlRenderBackend::TriangleRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom) {
+// Any triangle list: each row's spans in [top, bottom) must join into one, with no pixel
+// counted twice.
+bool SdlRenderBackend::TriangleRows(const std::vector<SDL_Vertex>& v, int top, int bottom) {
   const int h = height(), w = width();
   for (size_t t = 0; t < v.size(); t += 3) {
     const SDL_FPoint* p[3] = {&v[t].position, &v[t + 1].position, &v[t + 2].position};
@@ -261,7 +251,6 @@ bool SdlRenderBackend::TriangleRows(const std::vector<SDL_Vertex>& v, int& top, 
       int x0 = 0, x1 = 0;
       Columns(xl, xr, w, x0, x1);
       if (x1 <= x0) continue;
-      ClearRows(r, top, bottom);
       RowSpan& s = rows_[static_cast<size_t>(r)];
       if (s.count == 0) {
         s = RowSpan{x0, x1, x1 - x0, 0};
@@ -272,7 +261,7 @@ bool SdlRenderBackend::TriangleRows(const std::vector<SDL_Vertex>& v, int& top, 
       }
     }
   }
-  for (int r = top; r <= bottom; ++r) {
+  for (int r = top; r < bottom; ++r) {
     const RowSpan& s = rows_[static_cast<size_t>(r)];
     if (s.count != 0 && s.count != s.x1 - s.x0) return false;  // a gap or an overlap in this row
   }

@@ -43,9 +43,8 @@ class SdlRenderBackend : public RenderBackend {
  private:
   TTF_Font* Font(int px);
   bool FillAsRows(const std::vector<SDL_Vertex>& v, SDL_Color c);
-  bool ConvexFanRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom);
-  bool TriangleRows(const std::vector<SDL_Vertex>& v, int& top, int& bottom);
-  void ClearRows(int r, int& top, int& bottom);
+  bool ConvexFanRows(const std::vector<SDL_Vertex>& v, int top, int bottom);
+  bool TriangleRows(const std::vector<SDL_Vertex>& v, int top, int bottom);
   bool SaveScreenshot(const std::string& path);
   struct CachedText {
     SDL_Texture* tex = nullptr;
