@@ -69,6 +69,12 @@ class EditorManag : public Component {
   // Slots of `RemoveTest` the controller addresses.
   static constexpr size_t kPanelSlot = 7, kSpawnSign1 = 10, kSpawnSign2 = 11, kPanelButtonSlot = 12,
                           kZoomOutSlot = 13, kZoomInSlot = 14, kRemoveTestSlots = 15;
+  /// The editor `m` names, while it lives: at the editor's teardown the level's markers go with
+  /// it, and what their removal would reset may be gone already.
+  static EditorManag* WhileAlive(const Ref<EditorManag>& m) {
+    EditorManag* e = m.get();
+    return e && e->gameObject()->activeInHierarchy() ? e : nullptr;
+  }
 
   GameObject* editorTransition = nullptr;
   int OPTION = EditorTool::kPlace;

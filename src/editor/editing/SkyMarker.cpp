@@ -40,10 +40,7 @@ void backgroundTile::setColors() {
 }
 
 void backgroundTile::OnDestroy() {
-  // Only while the editor lives: at its teardown the gradient and the camera may be gone already.
-  EditorManag* m = Emanag.get();
-  if (!m || !m->gameObject()->activeInHierarchy()) return;
-  Apply(defaultCol);
+  if (EditorManag::WhileAlive(Emanag)) Apply(defaultCol);
 }
 
 }  // namespace game

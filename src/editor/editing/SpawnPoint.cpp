@@ -49,9 +49,8 @@ void spawnPoint::setSpawn() {
 }
 
 void spawnPoint::OnDestroy() {
-  // Only while the editor lives: at its teardown the controller may already be gone.
-  EditorManag* m = Emanag.get();
-  if (replaced || !m || !m->gameObject()->activeInHierarchy()) return;
+  EditorManag* m = EditorManag::WhileAlive(Emanag);
+  if (replaced || !m) return;
   m->offsetCharacter = {0, kNeutralSpawnY};
   m->setSpawn();
 }

@@ -51,9 +51,8 @@ void backgroundMapEdit::setColors() {
 }
 
 void backgroundMapEdit::OnDestroy() {
-  // Only while the editor lives: at its teardown the water may be gone already.
-  EditorManag* m = Emanag.get();
-  if (!m || !m->gameObject()->activeInHierarchy()) return;
+  EditorManag* m = EditorManag::WhileAlive(Emanag);
+  if (!m) return;
   Show(0);
   m->SelectWater(0);
 }
