@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "BenchAlloc.h"
+#include "BenchBox2D.h"
 #include "app/HeadlessMatch.h"
 #include "editor/levelfile/LevelCodec.h"
 #include "editor/levelfile/LevelFileNames.h"
@@ -146,14 +147,6 @@ struct StepCost {
   double allocs = 0;
 };
 
-// Time inside b2World::Step, through the world's probe.
-std::chrono::steady_clock::time_point g_box2dStart;
-double g_box2dUs = 0;
-void Box2DProbe(bool before) {
-  if (before) g_box2dStart = std::chrono::steady_clock::now();
-  else g_box2dUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - g_box2dStart).count();
-}
-
 StepCost MeasureLayout(Layout layout) {
   eng::Engine engine;
   for (const game::TileData& r : FunctionLayout(layout)) {
@@ -167,14 +160,14 @@ StepCost MeasureLayout(Layout layout) {
   const int kSteps = 200;
   long a0 = benchalloc::g_mallocs.load();
   benchalloc::g_counting = true;
-  g_box2dUs = 0;
-  eng::PhysicsWorld::Get().box2dStepProbe = &Box2DProbe;
+  benchbox2d::g_us = 0;
+  eng::PhysicsWorld::Get().box2dStepProbe = &benchbox2d::Probe;
   auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < kSteps; ++i) engine.StepOnce();
   auto t1 = std::chrono::steady_clock::now();
   eng::PhysicsWorld::Get().box2dStepProbe = nullptr;
   benchalloc::g_counting = false;
-  return {std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps, g_box2dUs / kSteps,
+  return {std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps, benchbox2d::g_us / kSteps,
           static_cast<double>(benchalloc::g_mallocs.load() - a0) / kSteps};
 }
 
@@ -239,8 +232,8 @@ StepCost MeasureMatch(Layout layout, const std::filesystem::path& dir) {
     const int kSteps = 200;
     long a0 = benchalloc::g_mallocs.load();
     benchalloc::g_counting = true;
-    g_box2dUs = 0;
-    eng::PhysicsWorld::Get().box2dStepProbe = &Box2DProbe;
+    benchbox2d::g_us = 0;
+    eng::PhysicsWorld::Get().box2dStepProbe = &benchbox2d::Probe;
     int n = 0;
     auto t0 = std::chrono::steady_clock::now();
     while (n < kSteps && m.Step()) ++n;
@@ -248,7 +241,7 @@ StepCost MeasureMatch(Layout layout, const std::filesystem::path& dir) {
     eng::PhysicsWorld::Get().box2dStepProbe = nullptr;
     benchalloc::g_counting = false;
     if (n < kSteps) continue;
-    best = {std::chrono::duration<double, std::micro>(t1 - t0).count() / n, g_box2dUs / n,
+    best = {std::chrono::duration<double, std::micro>(t1 - t0).count() / n, benchbox2d::g_us / n,
             static_cast<double>(benchalloc::g_mallocs.load() - a0) / n};
     break;
   }

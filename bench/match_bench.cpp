@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "BenchAlloc.h"
+#include "BenchBox2D.h"
 #include "IdealWorld.h"
 #include "app/HeadlessMatch.h"
 #include "engine/core/Engine.h"
@@ -41,17 +42,7 @@ HeadlessOptions SwordMatch() {
 }
 
 
-// Time spent inside Box2D's own step of the live match, through the world's probe.
 using Clock = std::chrono::steady_clock;
-Clock::time_point g_box2dStart;
-double g_box2dUs = 0;
-void Box2DProbe(bool before) {
-  if (before) {
-    g_box2dStart = Clock::now();
-  } else {
-    g_box2dUs += std::chrono::duration<double, std::micro>(Clock::now() - g_box2dStart).count();
-  }
-}
 
 long PeakRssKb() {
   rusage u{};
@@ -91,7 +82,7 @@ benchideal::IdealWorld* g_ideal = nullptr;
 double g_idealUs = 0, g_syncUs = 0;
 void IdealProbe(bool before) {
   if (!before) {
-    Box2DProbe(false);
+    benchbox2d::Probe(false);
     return;
   }
   eng::PhysicsWorld& w = eng::PhysicsWorld::Get();
@@ -104,7 +95,7 @@ void IdealProbe(bool before) {
   benchalloc::g_counting = counting;
   g_syncUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
   g_idealUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
-  Box2DProbe(true);
+  benchbox2d::Probe(true);
 }
 
 void BM_MatchAgainstIdeal(benchmark::State& state) {
@@ -116,7 +107,7 @@ void BM_MatchAgainstIdeal(benchmark::State& state) {
     eng::PhysicsWorld& w = eng::PhysicsWorld::Get();
     benchideal::IdealWorld ideal;
     g_ideal = &ideal;
-    g_box2dUs = g_idealUs = g_syncUs = 0;
+    benchbox2d::g_us = g_idealUs = g_syncUs = 0;
     w.box2dStepProbe = &IdealProbe;
     long allocs0 = benchalloc::g_mallocs.load();
     benchalloc::g_counting = true;
@@ -137,7 +128,7 @@ void BM_MatchAgainstIdeal(benchmark::State& state) {
     int n = std::max(done, 1);
     allocs = static_cast<double>(benchalloc::g_mallocs.load() - allocs0) / n;
     matchUs = (std::chrono::duration<double, std::micro>(t1 - t0).count() - g_idealUs - g_syncUs) / n;
-    box2dUs = g_box2dUs / n;
+    box2dUs = benchbox2d::g_us / n;
     idealUs = g_idealUs / n;
     b2World& bw = w.world();
     bodies = bw.GetBodyCount();
