@@ -52,7 +52,7 @@ struct EditorSceneTuning {
   Vec2 kindSize{170, 70};
   int kindColumns = 6;
   Vec2 spawnSign{1.5f, 2.5f};
-  float spawnX = 10, spawnY = 2.8289f;
+  float spawnX = 10;  // the signs stand at the neutral spawn height
   float coverSeconds = 0.3f;  // of the cover's curve (one unit a second at the usual step)
 };
 constexpr EditorSceneTuning kEd{};
@@ -298,7 +298,7 @@ void BuildWorld(Scene& s, EditorManag* m) {
     GameObject* sign = WorldBox(s, i == 0 ? "SpawnSignLeft" : "SpawnSignRight", kEd.spawnSign, kEd.sign, 8);
     sign->SetLayer(kEditorInterfaceLayer);
     sign->AddComponent<BoxCollider2D>()->SetSize(kEd.spawnSign);
-    sign->transform()->SetPosition(Vec3{i == 0 ? -kEd.spawnX : kEd.spawnX, kEd.spawnY, 0});
+    sign->transform()->SetPosition(Vec3{i == 0 ? -kEd.spawnX : kEd.spawnX, kNeutralSpawnY, 0});
     GameObject* caption = s.CreateGameObject("Caption", sign->transform());
     caption->transform()->SetLocalPosition(Vec3{0, kEd.spawnSign.y * 0.7f, 0});
     auto* tm = caption->AddComponent<TextMesh>();

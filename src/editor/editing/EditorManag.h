@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editing/SpawnPoint.h"
 #include "editor/levelfile/LevelFileNames.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
@@ -130,7 +131,7 @@ class EditorManag : public Component {
   int confirmType = 0;
   GameObject* DeleteMapScreen = nullptr;
   // Spawn height: the signs and the name label follow it.
-  Vec2 offsetCharacter{0, 2.8289f};
+  Vec2 offsetCharacter{0, kNeutralSpawnY};
   void setSpawn();
   void upSpawn();
   void downSpawn();

@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 struct TestPlayTuning {
-  float neutralSpawn = 2.8289f;  // the spawn height at which the character stands where it was built
   int holdFrames = 11;           // frames the character is held while the elements start to move
   float endTestDelay = 0.6f;     // s after the stop, under the transition picture
   float showAdDelay = 0.7f;
@@ -58,7 +57,7 @@ void TestStickChoice::OnEnable() {
 // --- the test character -------------------------------------------------------------------------
 
 void EditorManag::RecordOriginPose() {
-  const float signY = RemoveTest[kSpawnSign1] ? RemoveTest[kSpawnSign1]->transform()->position().y : kPlay.neutralSpawn;
+  const float signY = RemoveTest[kSpawnSign1] ? RemoveTest[kSpawnSign1]->transform()->position().y : kNeutralSpawnY;
   originPose.clear();
   for (Rigidbody2D* rb : bodyPart) {
     const Vec3 p = rb ? rb->transform()->position() : Vec3{};
@@ -70,7 +69,7 @@ void EditorManag::PutCharacterAtSpawn() {
   for (size_t i = 0; i < bodyPart.size() && i < originPose.size(); ++i) {
     Rigidbody2D* rb = bodyPart[i];
     if (!rb) continue;
-    rb->SetPosition(originPose[i] + offsetCharacter + Vec2{0, -kPlay.neutralSpawn});
+    rb->SetPosition(originPose[i] + offsetCharacter + Vec2{0, -kNeutralSpawnY});
     rb->SetRotation(0);
     rb->SetVelocity({});
     rb->SetAngularVelocity(0);
