@@ -1,8 +1,11 @@
 #include "arenas/ArenaBlocks.h"
 
+#include <utility>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/effects/EffectPrefabParts.h"
 #include "match/effects/endgame.h"
 
 namespace game {
@@ -15,6 +18,14 @@ constexpr LavaTuning kLava{};
 }  // namespace
 
 GameObject* MakeArenaRoot(Scene& s, const char* name) { return s.CreateGameObject(name); }
+
+GameObject* MakeArenaSprite(Scene& s, Transform* parent, const char* name, Vec3 at, Sprite shape, Color c,
+                            int order) {
+  GameObject* g = s.CreateGameObject(name, parent);
+  g->transform()->SetPosition(at);
+  AddShapeSprite(g, std::move(shape), c, order);
+  return g;
+}
 
 GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2 center, Vec2 size,
                              const char* tag, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
-// Pieces the plain arenas are made of: solid blocks of terrain and lava pools.
+// Pieces the arenas are made of: solid blocks of terrain, lava pools and pictures.
+#include "engine/render/SpriteRenderer.h"
 #include "match/common/GameCommon.h"
 
 namespace eng {
@@ -17,6 +18,9 @@ GameObject* MakeTerrainBlock(Scene& s, Transform* parent, const char* name, Vec2
 Rigidbody2D* MakeMovingBlock(GameObject* block);
 /// A lava pool (layer 13): a solid block that kills the fighters that touch it.
 GameObject* MakeLavaPool(Scene& s, Transform* parent, Vec2 center, Vec2 size);
+/// A picture of `shape` in `c` with its centre at world point `at`, drawn at `order`.
+GameObject* MakeArenaSprite(Scene& s, Transform* parent, const char* name, Vec3 at, Sprite shape, Color c,
+                            int order);
 /// The arena's root object.
 GameObject* MakeArenaRoot(Scene& s, const char* name);
 

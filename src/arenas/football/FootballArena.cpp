@@ -37,16 +37,6 @@ struct FootballLook {
 };
 constexpr FootballLook kLook{};
 
-GameObject* MakeSprite(Scene& s, Transform* parent, const char* name, Vec3 at, Sprite shape, Color c, int order) {
-  GameObject* g = s.CreateGameObject(name, parent);
-  g->transform()->SetPosition(at);
-  auto* sr = g->AddComponent<SpriteRenderer>();
-  sr->sprite = shape;
-  sr->color = c;
-  sr->sortingOrder = order;
-  return g;
-}
-
 void BuildPitch(Scene& s, Transform* root, aiFootball* ai) {
   const auto& p = kFootballPitch;
   const float outer = p.halfWidth + p.wallThickness;
@@ -90,8 +80,8 @@ ballFoot* BuildBall(Scene& s, Transform* root) {
   foot->rb = rb;
   const Color looks[3] = {Color::white(), Color(0, 1, 1, 1), Color(1, 1, 0, 1)};
   for (size_t i = 0; i < 3; ++i) {
-    GameObject* pic = MakeSprite(s, ball->transform(), "BallPicture", Vec3{p.ballStart.x, p.ballStart.y, 0},
-                             Sprite::Circle(2 * p.ballRadius), looks[i], 5);
+    GameObject* pic = MakeArenaSprite(s, ball->transform(), "BallPicture", Vec3{p.ballStart.x, p.ballStart.y, 0},
+                                      Sprite::Circle(2 * p.ballRadius), looks[i], 5);
     foot->sp[i] = pic->GetComponent<SpriteRenderer>();
   }
   foot->setBallColor(0);
@@ -101,7 +91,7 @@ ballFoot* BuildBall(Scene& s, Transform* root) {
   foot->hitSound = ClipLibrary::Get("hit");
   foot->goalSound = ClipLibrary::Get("goal");
   for (size_t i = 0; i < 2; ++i) {
-    GameObject* flash = MakeSprite(s, root, "GoalFlash", Vec3{}, Sprite::Circle(4), Color(1, 1, 0.6f, 0.6f), 6);
+    GameObject* flash = MakeArenaSprite(s, root, "GoalFlash", Vec3{}, Sprite::Circle(4), Color(1, 1, 0.6f, 0.6f), 6);
     flash->AddComponent<DestroyInTime>()->timeToDesactive = kLook.flashSteps;
     flash->SetActive(false);
     foot->BUT[i] = flash;
@@ -111,7 +101,8 @@ ballFoot* BuildBall(Scene& s, Transform* root) {
 
 // The score panel: each side's goals, a marker per goal; it rides with the camera.
 GameObject* BuildScorePanel(Scene& s, Transform* root, footballManager* fm, RestartFootMatch* reset) {
-  GameObject* panel = MakeSprite(s, root, "ScorePanel", kLook.panelRest, Sprite::Box(8, 2.2f), Color(0, 0, 0, 0.55f), 60);
+  GameObject* panel =
+      MakeArenaSprite(s, root, "ScorePanel", kLook.panelRest, Sprite::Box(8, 2.2f), Color(0, 0, 0, 0.55f), 60);
   for (size_t i = 0; i < 2; ++i) {
     // Goals against fighter 0 (on the right) are fighter 1's, shown on the left.
     const float x = i == 0 ? -2.f : 2.f;
@@ -128,7 +119,7 @@ GameObject* BuildScorePanel(Scene& s, Transform* root, footballManager* fm, Rest
     holder->transform()->SetLocalPosition(Vec3{x, -0.8f, 0});
     (i == 0 ? reset->ButParentGauche : reset->ButParentDroite).push_back(holder);
     for (int k = 0; k < 3; ++k) {
-      GameObject* m = MakeSprite(s, holder->transform(), "GoalMark", Vec3{}, Sprite::Circle(0.35f), t->color, 61);
+      GameObject* m = MakeArenaSprite(s, holder->transform(), "GoalMark", Vec3{}, Sprite::Circle(0.35f), t->color, 61);
       m->transform()->SetLocalPosition(Vec3{-0.5f + 0.5f * static_cast<float>(k), 0, 0});
       m->SetActive(false);
       (i == 0 ? reset->ButGauche : reset->ButDroite).push_back(m);
@@ -144,8 +135,10 @@ GameObject* BuildScorePanel(Scene& s, Transform* root, footballManager* fm, Rest
 void BuildStadium(Scene& s, Transform* root) {
   GameObject* stadium = s.CreateGameObject("Stadium", root);
   auto* st = stadium->AddComponent<StadeManager>();
-  st->background = MakeSprite(s, stadium->transform(), "Stands", Vec3{0, 29.9f, 20}, Sprite::Box(90, 30), kLook.stadium, -30);
-  st->neonFire = MakeSprite(s, stadium->transform(), "Neon", Vec3{0, 21.5f, 15}, Sprite::Box(50, 0.4f), kLook.neon, -25);
+  st->background =
+      MakeArenaSprite(s, stadium->transform(), "Stands", Vec3{0, 29.9f, 20}, Sprite::Box(90, 30), kLook.stadium, -30);
+  st->neonFire =
+      MakeArenaSprite(s, stadium->transform(), "Neon", Vec3{0, 21.5f, 15}, Sprite::Box(50, 0.4f), kLook.neon, -25);
   st->neonFire->transform()->SetLocalScale(Vec3{0, 1, 1});
   GameObject* music = s.CreateGameObject(kStadiumMusicObject, root);
   auto* src = music->AddComponent<AudioSource>();
@@ -171,8 +164,8 @@ GameObject* BuildFootballArena(Scene& s) {
   reset->SetEnabled(false);
   for (size_t i = 0; i < ai->indic.size(); ++i) {
     const bool marker = i == 4 || i == 5;
-    GameObject* g = MakeSprite(s, r, "Guide", Vec3{}, Sprite::Circle(marker ? 0.4f : 0.1f),
-                           marker ? Color(1, 1, 1, 0.7f) : Color(1, 1, 1, 0), 7);
+    GameObject* g = MakeArenaSprite(s, r, "Guide", Vec3{}, Sprite::Circle(marker ? 0.4f : 0.1f),
+                                    marker ? Color(1, 1, 1, 0.7f) : Color(1, 1, 1, 0), 7);
     if (marker) g->SetActive(false);
     ai->indic[i] = g->transform();
   }

@@ -52,13 +52,6 @@ struct PlacementTuning {
 };
 constexpr PlacementTuning kPlace{};
 
-GameObject* Sprite(Scene& s, Transform* parent, const char* name, Vec3 at, eng::Sprite shape, Color c, int order) {
-  GameObject* g = s.CreateGameObject(name, parent);
-  g->transform()->SetPosition(at);
-  AddShapeSprite(g, shape, c, order);
-  return g;
-}
-
 GameObject* Block(const MoverSite& m, const char* name, Vec2 at, Vec2 size, const char* tag, Color c) {
   return MakeTerrainBlock(m.s, m.root, name, at, size, tag, c);
 }
@@ -69,8 +62,8 @@ MovibleObject* Train(const MoverSite& m, const StationTrack& track) {
   const auto& k = kPlace;
   const float reach = k.trainSpeed * Time::fixedDeltaTime() * static_cast<float>(k.legSteps) * 0.5f;
   const float y = m.floorTop + track.bottom + k.trainSize.y * 0.5f;
-  GameObject* g = Sprite(m.s, m.root, "Train", Vec3{-reach, y, 0}, eng::Sprite::Box(k.trainSize.x, k.trainSize.y),
-                         k.train, k.trainOrder);
+  GameObject* g = MakeArenaSprite(m.s, m.root, "Train", Vec3{-reach, y, 0},
+                                  eng::Sprite::Box(k.trainSize.x, k.trainSize.y), k.train, k.trainOrder);
   g->SetLayer(Layers::kLava);
   g->tag = Tags::kHazard;
   g->AddComponent<BoxCollider2D>()->SetSize(k.trainSize);
@@ -78,8 +71,8 @@ MovibleObject* Train(const MoverSite& m, const StationTrack& track) {
   g->AddComponent<endgame>();
   for (int i = 0; i < 4; ++i) {
     const float x = -k.trainSize.x * 0.5f + 3 + 6 * static_cast<float>(i);
-    Sprite(m.s, g->transform(), "Window", Vec3{-reach + x, y + 0.4f, 0}, eng::Sprite::Box(3, 1), k.window,
-           k.trainOrder + 1);
+    MakeArenaSprite(m.s, g->transform(), "Window", Vec3{-reach + x, y + 0.4f, 0}, eng::Sprite::Box(3, 1), k.window,
+                    k.trainOrder + 1);
   }
   auto* mo = g->AddComponent<MovibleObject>();
   mo->Moove1 = {k.trainSpeed, 0};
@@ -96,8 +89,8 @@ MovibleObject* Train(const MoverSite& m, const StationTrack& track) {
 GameObject* Zone(const MoverSite& m, const StationTrack& track) {
   const auto& k = kPlace;
   const float y = m.floorTop + track.bottom + k.trainSize.y * 0.5f;
-  GameObject* z = Sprite(m.s, m.root, "DangerZone", Vec3{0, y, 0},
-                         eng::Sprite::Box(2 * k.trackHalf, k.trainSize.y + 1), k.zone, k.zoneOrder);
+  GameObject* z = MakeArenaSprite(m.s, m.root, "DangerZone", Vec3{0, y, 0},
+                                  eng::Sprite::Box(2 * k.trackHalf, k.trainSize.y + 1), k.zone, k.zoneOrder);
   z->SetActive(false);
   return z;
 }
@@ -105,10 +98,10 @@ GameObject* Zone(const MoverSite& m, const StationTrack& track) {
 // A signal hung under the middle platform, where the camera looks: upper light over lower.
 SpriteRenderer* Alarm(const MoverSite& m, float y) {
   const auto& k = kPlace;
-  Sprite(m.s, m.root, "AlarmHousing", Vec3{0, y, 0}, eng::Sprite::Circle(k.alarmDiameter + 0.4f), k.housing,
-         k.alarmOrder);
-  return Sprite(m.s, m.root, "Alarm", Vec3{0, y, 0}, eng::Sprite::Circle(k.alarmDiameter), Color(0, 0.2f, 0, 0.3f),
-                k.alarmOrder + 1)
+  MakeArenaSprite(m.s, m.root, "AlarmHousing", Vec3{0, y, 0}, eng::Sprite::Circle(k.alarmDiameter + 0.4f), k.housing,
+                  k.alarmOrder);
+  return MakeArenaSprite(m.s, m.root, "Alarm", Vec3{0, y, 0}, eng::Sprite::Circle(k.alarmDiameter),
+                         Color(0, 0.2f, 0, 0.3f), k.alarmOrder + 1)
       ->GetComponent<SpriteRenderer>();
 }
 
@@ -158,8 +151,8 @@ void BuildBombBridge(const MoverSite& m, float bridgeY, float postX) {
   auto* rb = b->AddComponent<Rigidbody2D>();
   rb->SetMass(k.bombMass);
   rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);  // keeps the label upright
-  GameObject* blast = Sprite(m.s, b->transform(), "Blast", b->transform()->position(),
-                             eng::Sprite::Circle(k.blastDiameter), k.blast, kPlace.trainOrder);
+  GameObject* blast = MakeArenaSprite(m.s, b->transform(), "Blast", b->transform()->position(),
+                                      eng::Sprite::Circle(k.blastDiameter), k.blast, kPlace.trainOrder);
   blast->SetLayer(Layers::kLava);
   blast->tag = Tags::kHazard;
   AddCircle(blast, k.blastDiameter, false);

@@ -15,6 +15,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/effects/EffectPrefabParts.h"
 #include "match/effects/endgame.h"
 
 namespace game {
@@ -90,11 +91,7 @@ SpriteRenderer* Picture(const TweenedSite& s, Transform* parent, const char* nam
                         int order) {
   GameObject* g = s.scene.CreateGameObject(name, parent);
   g->transform()->SetLocalPosition(Vec3{local.x, local.y, 0});
-  auto* sr = g->AddComponent<SpriteRenderer>();
-  sr->sprite = std::move(sprite);
-  sr->color = c;
-  sr->sortingOrder = order;
-  return sr;
+  return AddShapeSprite(g, std::move(sprite), c, order);
 }
 
 void PlaceTraps(const TweenedSite& s) {
