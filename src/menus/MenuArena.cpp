@@ -14,9 +14,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 bool InSurvival(const GameManager* gm) { return gm && gm->Survival; }
 }  // namespace
 

@@ -16,9 +16,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 constexpr const char* kFallbackWeapon = "Weapon ?";
 constexpr std::array<const char*, 3> kListTitles{"WEAPONS", "ITEMS", "COLOURS"};
 

@@ -25,9 +25,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 bool IsBot(int type) { return type >= PlaceType::kBotEasy && type <= PlaceType::kBotHard; }
 }  // namespace
 

@@ -13,9 +13,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 void Write(Text* t, const std::string& s) {
   if (t) t->text = s;
 }

@@ -25,9 +25,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 bool ParentNamed(const Transform* t, const char* name) { return t && t->parent() && t->parent()->gameObject()->name == name; }
 float SqDist(Vec3 a, Vec3 b) {
   const float dx = a.x - b.x, dy = a.y - b.y;

@@ -42,11 +42,7 @@ constexpr const char* kTerms = "https://stickduel.example/terms";
 constexpr const char* kPrivacy = "https://stickduel.example/privacy";
 }  // namespace Links
 
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 bool Shown(const GameObject* g) { return g && g->activeSelf(); }
-
 }  // namespace
 
 void MenuManager::showGold() {

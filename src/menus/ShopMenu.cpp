@@ -13,9 +13,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 void Interactable(Button* b, bool on) {
   if (b) b->SetInteractable(on);
 }

@@ -26,10 +26,6 @@ struct OverlayTuning {
 };
 constexpr OverlayTuning kOverlay{};
 
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-
 template <typename T>
 bool Has(const std::vector<T>& v, size_t i) {
   return i < v.size();
@@ -42,7 +38,6 @@ void Label(GameObject* overlay, const std::string& text, const Color* color) {
   if (color) shade->tMesh[0]->color = *color;
   if (shade->tMesh[1]) shade->tMesh[1]->text = text;
 }
-
 }  // namespace
 
 // The overlays of one entry for one pass: those it had are used again (a purchase rebuilds
@@ -80,10 +75,6 @@ class EntryOverlays {
   std::vector<Ref<GameObject>>& kept_;
   std::vector<Ref<GameObject>> old_;
 };
-
-namespace {
-
-}  // namespace
 
 std::vector<int> DefaultWeaponPrices() {
   std::vector<int> p(static_cast<size_t>(kUnlockables.numWeapon));

@@ -9,10 +9,6 @@ namespace game {
 namespace {
 constexpr float kCopyOffset = 5;
 constexpr float kTurnStep = 15;
-
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 }  // namespace
 
 void EditorManag::afficheTile() {

@@ -24,10 +24,6 @@ struct LevelListTuning {
 };
 constexpr LevelListTuning kList{};
 
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;

@@ -44,10 +44,6 @@ constexpr EdgeScrollTable kMoveScroll{10, 30, 90, 70, 10, 20, 90, 80};
 constexpr EdgeScrollTable kBoxScroll{30, 30, 70, 70, 20, 20, 80, 80};
 constexpr EdgeScrollTable kPlaceScroll{20, 20, 80, 80, 20, 20, 80, 80};
 
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-
 Vec2 XY(Vec3 v) { return {v.x, v.y}; }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace

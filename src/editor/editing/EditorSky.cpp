@@ -13,10 +13,6 @@
 namespace game {
 
 namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-
 // The markers of `kinds` in the scene, active or not.
 template <typename... Kinds>
 void DestroyMarkers(Kinds... kinds) {

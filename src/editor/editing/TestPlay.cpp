@@ -23,10 +23,6 @@ struct TestPlayTuning {
   float sizeEaseDiv = 50, sizeEaseStep = 0.005f;
 };
 constexpr TestPlayTuning kPlay{};
-
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 }  // namespace
 
 // --- camera follower ----------------------------------------------------------------------------

@@ -62,4 +62,9 @@ inline constexpr const char* kMovable = "Movable";      // loose blocks on layer
 inline constexpr const char* kHazard = "Hazard";        // a layer-10 object treated like lava
 }  // namespace Tags
 
+/// Switches `g` on or off; nothing when there is none (interface pieces a scene may lack).
+inline void Show(GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+
 }  // namespace game

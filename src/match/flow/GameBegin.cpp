@@ -32,9 +32,6 @@ constexpr int kNumbered = 41;
 void SetText(Text* t, const std::string& s) {
   if (t) t->text = s;
 }
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 }  // namespace
 
 int GameBegin::DrawRandomMap(int minMap, int editedCount, bool healthBar, const std::vector<int>& available,

@@ -15,12 +15,6 @@
 
 namespace game {
 
-namespace {
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-}  // namespace
-
 void inGameManag::Start() {
   GameObject* manager = Find(GameManager::kObjectName);
   gameState = manager ? manager->GetComponent<GameManager>() : GameManager::instance.get();

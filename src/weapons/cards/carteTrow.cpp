@@ -28,10 +28,6 @@ Vec2 Flat(const Transform* t) {
   return {p.x, p.y};
 }
 
-void Show(GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-
 // Every body of a fighter but the timed pieces it carries.
 void BodiesUnder(Transform* root, std::vector<Ref<Rigidbody2D>>& out) {
   out.clear();
